@@ -89,6 +89,19 @@ double slope_bracket(const Fluid& f, const Virial& v, double tr, double vr, doub
          (3.0 * f.beta + g * (5.0 - 2.0 * (f.beta + g))) * f.c4 * e / (tr * tr * tr * vr2);
 }
 
+// Z (the exponential term kept) and the slope bracket at one volume, for the root
+// finders' requests: one exponential, the virial coefficients computed by the caller.
+struct ZAndBracket {
+  double z, bracket;
+};
+ZAndBracket z_and_bracket(const Fluid& f, const Virial& v, double tr, double vr) noexcept {
+  const double e = exp_term(f, vr, false);
+  const double vr2 = vr * vr, vr3 = vr2 * vr, vr5 = vr3 * vr2;
+  const double g = f.gamma / vr2, t3 = tr * tr * tr;
+  const double z = 1.0 + v.B / vr + v.C / vr2 + v.D / vr5 + f.c4 / (t3 * vr2) * (f.beta + g) * e;
+  return {z, slope_bracket(f, v, tr, vr, e)};
+}
+
 }  // namespace
 
 Compressibility compressibility(const Fluid& f, double tr, double vr, bool drop_small) noexcept {
@@ -299,6 +312,7 @@ FluidRoot solve_fluid(const Fluid& f, const Pseudo& m, double tr, double pr, dou
   }
   const morv_int kd = kdiag;
   const bool regular = kphase == 1 || kphase == 2;
+  const Virial vir = virial(f, tr);
   for (int round = 0; round < kMaxDialogue; ++round) {
     if (kphase == 2) {
       FENDR_LQROOT(&kreq, &kph, &vlow, &vk, &vstart, &t_eos, &p, &v, &pv, ZORCAL_ESDPDV, kFinderText, &kd);
@@ -308,9 +322,10 @@ FluidRoot solve_fluid(const Fluid& f, const Pseudo& m, double tr, double pr, dou
     if (kreq >= 1 && kreq <= 3) {
       if (!(v > 0.0) || !std::isfinite(v)) break;
       const double vr = v / m.vs;
-      pv = compressibility(f, tr, vr, false).z * rt / v;
+      const ZAndBracket zb = z_and_bracket(f, vir, tr, vr);
+      pv = zb.z * rt / v;
       // dP/dV = -(bracket) RT/V^2, the bracket being -(Vr^2/Tr) dPr/dVr.
-      if (kph != 2) set_real1(ZORCAL_ESDPDV, reduced_slope(f, tr, vr) * (vr * vr / tr) * rt / (v * v));
+      if (kph != 2) set_real1(ZORCAL_ESDPDV, -(tr / (vr * vr)) * zb.bracket * (vr * vr / tr) * rt / (v * v));
       if (!regular) return {vr, p * v / rt};
       continue;
     }

@@ -21,10 +21,10 @@
 //   - Returned kreq 5: no root (or no search in progress, a request code that does not
 //     match the last request, a non-finite answer, or the request budget exhausted).
 //   - kphase 2: the isotherm is taken as monotonic (supercritical), no derivatives are
-//     read, and the two finders return the same single root: from max(R t/p, vlow) the
-//     volume is doubled or halved until P crosses p, and the bracket is closed by
-//     Illinois regula falsi. Any other kphase: the caller supplies dP/dV with every
-//     pressure and each finder keeps to its branch.
+//     read, and the two finders return the same single root: from max(R t/p, vlow) by
+//     secant steps in ln V and ln P until P crosses p, then Illinois regula falsi (see
+//     the incremental searches below). Any other kphase: the caller supplies dP/dV with
+//     every pressure and each finder keeps to its branch.
 // FENDR_VPROOT returns the vapour-like root, the largest volume on the branch that falls
 // monotonically towards P = 0 as V grows. It starts from max(R t/p, 1000 vscale) (R the
 // gas constant of FENDR_PPGLOB real 3), doubles the volume until the point is a dilute gas
@@ -51,9 +51,11 @@
 // searches take 5 to 15 requests, up to about 40 where a spinodal has to be located or
 // the isotherm is nearly critical. Without a usable temperature (not positive or not
 // finite) or pressure (not finite) the start call answers 5; a vapour-like root needs a
-// positive pressure. The finders keep one search each in static storage (not reentrant);
-// each call replays the search from its start against the answers received so far, so
-// no search state beyond the answers is kept.
+// positive pressure. The finders keep one search each in static storage (not reentrant).
+// The common searches (a vapour started at R t/p, a liquid walked up from vlow, every
+// kphase 2 search) advance by one step per answer; the general search described above
+// takes over where they meet anything else (a loop to locate, a start off the branch),
+// replaying its own path from its start against the answers received so far.
 #include "engine/roots/volume_roots.h"
 
 #include <array>
@@ -88,12 +90,31 @@ struct Record {
   double v, p, d;
 };
 
+struct Point {
+  double v, p, d;  // volume, pressure, dP/dV (NaN without derivatives)
+};
+
+enum class Step { request, found, fallback, failed };
+
+struct Fast {
+  enum class Phase { start, walk, bracket, plain_out, plain_in } phase = Phase::start;
+  Point x{}, prev{}, lo{}, hi{}, cur{};
+  double vn = 0.0, forced = kNaN, flo = 0.0, fhi = 0.0, found = 0.0;
+  Code code = kBracket;
+  int tries = 0, side = 0;
+  bool newton = false, up = false, logs = false, have_prev = false;
+};
+
 struct Session {
   Problem pb;
   bool active = false;
   int answered = 0;
   morv_int pending_code = 0;
   std::array<Record, kMaxRequests> rec{};
+  int budget = kMaxRequests;  // requests the general search may make
+  int used = 0;               // answers taken by the incremental search
+  bool incremental = false;
+  Fast fast;
   int requests = 0;
   int answer = 0;
 };
@@ -103,9 +124,6 @@ const Session* g_last = nullptr;
 long g_searches = 0;
 Forced g_forced = Forced::none;
 
-struct Point {
-  double v, p, d;  // volume, pressure, dP/dV (NaN without derivatives)
-};
 
 enum class Outcome { pending, found, other, none, bad };
 struct Result {
@@ -130,7 +148,7 @@ class Replay {
       }
       return true;
     }
-    if (cursor_ >= kMaxRequests || !(v > 0.0) || !std::isfinite(v)) {
+    if (cursor_ >= s_.budget || !(v > 0.0) || !std::isfinite(v)) {
       bad_ = true;
       return false;
     }
@@ -160,6 +178,18 @@ bool monotone(const Point& a, const Point& b) noexcept {
     if (ts > 0.0 && ts < 1.0 && qa - c1 * c1 / (4.0 * c2) >= 0.0) return false;
   }
   return true;
+}
+
+// A liquid branch is convex up to its spinodal, its slope rising towards 0: a and b
+// (a.v < b.v) lie on one such stretch when the slope rises from a to b and either the
+// Hermite interpolant decreases or the chord's slope lies between the end slopes (a
+// convex curve with these end slopes falls throughout). A slope that steepens again
+// shows an inflection: the step has crossed a loop.
+bool liquid_like(const Point& a, const Point& b) noexcept {
+  if (!(a.d < b.d && b.d < 0.0)) return false;
+  if (monotone(a, b)) return true;
+  const double chord = (b.p - a.p) / (b.v - a.v);
+  return a.d <= chord && chord <= b.d;
 }
 
 bool close_to(double a, double b) noexcept { return std::fabs(a - b) <= kVolumeTol * std::fabs(b); }
@@ -210,35 +240,6 @@ Result solve_branch(Replay& rp, const Problem& pb, Kind kind, Point lo, Point hi
     }
     if (newton && close_to(pt.v, x.v)) return {Outcome::found, pt.v};
     (pt.p >= pb.p ? lo : hi) = pt;
-    x = pt;
-  }
-}
-
-// Closes a bracket lo.p >= target > hi.p (lo.v < hi.v) without derivatives: Illinois.
-Result solve_plain(Replay& rp, const Problem& pb, Point lo, Point hi) noexcept {
-  double flo = lo.p - pb.p, fhi = hi.p - pb.p;
-  int side = 0;
-  Point x = std::fabs(fhi) <= std::fabs(flo) ? hi : lo;
-  for (;;) {
-    const double secant = (hi.p - lo.p) / (hi.v - lo.v);
-    if (on_target(pb, x, secant) || hi.v - lo.v <= kVolumeTol * hi.v) return {Outcome::found, x.v};
-    double vn = lo.v + flo * (hi.v - lo.v) / (flo - fhi);
-    if (!(vn > lo.v && vn < hi.v)) vn = 0.5 * (lo.v + hi.v);
-    Point pt;
-    if (!rp.probe(vn, kIterate, pt)) return rp.stop();
-    if (close_to(pt.v, x.v)) return {Outcome::found, pt.v};
-    const double f = pt.p - pb.p;
-    if (f >= 0.0) {
-      lo = pt;
-      flo = f;
-      if (side == -1) fhi *= 0.5;
-      side = -1;
-    } else {
-      hi = pt;
-      fhi = f;
-      if (side == 1) flo *= 0.5;
-      side = 1;
-    }
     x = pt;
   }
 }
@@ -357,37 +358,316 @@ Result liquid_branch(Replay& rp, const Problem& pb) noexcept {
   }
 }
 
-// Monotonic isotherm: bracket from the ideal-gas volume by doubling or halving.
-Result single_root(Replay& rp, const Problem& pb) noexcept {
-  double v = pb.rgas * pb.t / pb.p;
-  if (!(pb.p > 0.0) || !(v > 0.0) || !std::isfinite(v)) return {Outcome::none, 0.0};
-  if (pb.vlow > v && std::isfinite(pb.vlow)) v = pb.vlow;
-  Point a;
-  if (!rp.probe(v, kBracket, a)) return rp.stop();
-  if (a.p == pb.p) return {Outcome::found, a.v};
-  const bool up = a.p > pb.p;
-  Point b = a;
-  for (int k = 0;; ++k) {
-    if (k == 60) return {Outcome::none, 0.0};
-    if (!rp.probe(up ? b.v * 2.0 : b.v * 0.5, kBracket, b)) return rp.stop();
-    if (up ? b.p < pb.p : b.p >= pb.p) break;
-    a = b;
-  }
-  return up ? solve_plain(rp, pb, a, b) : solve_plain(rp, pb, b, a);
-}
-
 Result search(Kind kind, Replay& rp, const Problem& pb) noexcept {
-  if (!pb.deriv) return single_root(rp, pb);
   const Result r = kind == Kind::vapour ? vapour_branch(rp, pb) : liquid_branch(rp, pb);
   if (r.out != Outcome::none || pb.single) return r;
   const Result o = kind == Kind::vapour ? liquid_branch(rp, pb) : vapour_branch(rp, pb);
   return o.out == Outcome::found ? Result{Outcome::other, o.v} : o;
 }
 
+// ------------------------------------------------------------- the incremental searches
+// The common searches advance by one step per answer, at a cost that does not grow with
+// the requests before it:
+//   - with derivatives, the walk along the branch asked for from a start on that branch
+//     and the bracket closed behind it, by the steps of the general search above; the
+//     vapour starts at R t/p itself when that volume is at least kFastScales scale
+//     volumes and is a dilute gas there (dP/dV < 0, 0.5 < PV/(R t) < 1), the liquid at
+//     vlow. Anything else (a start that is not on the branch, a point in a loop, a step
+//     that cannot be made monotonic) hands the search to the general search, which
+//     starts afresh with the requests left.
+//   - without derivatives (kphase 2), the whole search: from the ideal-gas volume (or
+//     vlow when larger) towards the crossing by secant steps in ln V and ln P (the first
+//     with the ideal-gas slope, each at most a factor 4 and at least a doubling when the
+//     secant points away), then Illinois regula falsi in ln V and ln P inside the bracket
+//     (in V and P where a pressure is not positive).
+// Every point is accepted as the root as soon as its pressure is on target, on either
+// side of it.
+constexpr double kFastScales = 4.0;
+constexpr int kFastBudget = 40;  // requests of the walk before the general search takes over
+
+Step ask(Fast& f, Fast::Phase phase, Code code, double v) noexcept {
+  if (!(v > 0.0) || !std::isfinite(v)) return Step::fallback;
+  f.phase = phase;
+  f.code = code;
+  f.vn = v;
+  return Step::request;
+}
+Step found(Fast& f, double v) noexcept {
+  f.found = v;
+  return Step::found;
+}
+
+Step propose_walk(Fast& f, const Problem& pb, Kind kind) noexcept {
+  const double vn = newton_step(pb, f.x);
+  if (close_to(vn, f.x.v)) return found(f, f.x.v);
+  f.tries = 0;
+  return ask(f, Fast::Phase::walk, kBracket, kind == Kind::vapour ? std::fmax(vn, 0.5 * f.x.v) : std::fmin(vn, 1.5 * f.x.v));
+}
+
+// The volume in (lo, hi) where the cubic Hermite interpolant of the bracket's ends
+// (pressures and slopes) meets the target: at most four Newton steps on the cubic from
+// the chord's root, kept inside the bracket by bisection. NaN when the slopes are
+// unusable.
+double hermite_root(const Point& lo, const Point& hi, double target) noexcept {
+  const double h = hi.v - lo.v;
+  const double a0 = lo.p - target, a1 = lo.d * h;
+  const double in = hi.p - lo.p, qb = hi.d * h;
+  const double a2 = 3.0 * in - 2.0 * a1 - qb, a3 = a1 + qb - 2.0 * in;
+  if (!std::isfinite(a1) || !std::isfinite(a2) || !std::isfinite(a3)) return kNaN;
+  // Far below the volume tolerance of the search: the cubic is only a proposal.
+  constexpr double kTol = 1e-14;
+  double l = 0.0, r = 1.0, t = a0 / (a0 - (hi.p - target));  // the chord's root to start
+  if (!(t > 0.0 && t < 1.0)) t = 0.5;
+  for (int it = 0; it < 4; ++it) {
+    const double f = ((a3 * t + a2) * t + a1) * t + a0;
+    if (f >= 0.0) l = t; else r = t;
+    const double df = (3.0 * a3 * t + 2.0 * a2) * t + a1;
+    double next = df < 0.0 ? t - f / df : kNaN;
+    if (!(next > l && next < r)) next = 0.5 * (l + r);
+    const bool done = std::fabs(next - t) <= kTol || r - l <= kTol;
+    t = next;
+    if (done) break;
+  }
+  return lo.v + t * h;
+}
+
+Step propose_bracket(Fast& f, const Problem& pb) noexcept {
+  if (f.hi.v - f.lo.v <= kVolumeTol * f.hi.v) return found(f, f.cur.v);
+  double vn = f.forced;
+  if (std::isnan(vn)) vn = hermite_root(f.lo, f.hi, pb.p);
+  if (!(vn > f.lo.v && vn < f.hi.v)) vn = 0.5 * (f.lo.v + f.hi.v);
+  f.newton = std::isnan(f.forced);
+  f.forced = kNaN;
+  return ask(f, Fast::Phase::bracket, kIterate, vn);
+}
+
+Step begin_branch(Fast& f, const Problem& pb, Kind kind) noexcept {
+  f = Fast{};
+  if (kind == Kind::vapour) {
+    const double v = pb.rgas * pb.t / pb.p;
+    if (!(pb.p > 0.0) || !(v > 0.0) || !std::isfinite(v)) return Step::fallback;
+    if (pb.vscale > 0.0 && std::isfinite(pb.vscale) && !(v >= kFastScales * pb.vscale)) return Step::fallback;
+    return ask(f, Fast::Phase::start, kBracket, v);
+  }
+  double v = pb.vlow;
+  if (!(v > 0.0) || !std::isfinite(v)) v = 0.25 * pb.vscale;
+  return ask(f, Fast::Phase::start, kBracket, v);
+}
+
+Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexcept {
+  const bool vapour = kind == Kind::vapour;
+  switch (f.phase) {
+    case Fast::Phase::start:
+      if (vapour) {
+        const double z = pt.p * pt.v / (pb.rgas * pb.t);
+        if (!(pt.d < 0.0 && z > 0.5 && z < 2.0)) return Step::fallback;
+        if (on_target(pb, pt, pt.d)) return found(f, pt.v);
+        if (pt.p >= pb.p) return Step::fallback;  // the root lies beyond the start
+      } else if (!(pt.d < 0.0 && pt.p >= pb.p)) {
+        if (++f.tries > 60) return Step::fallback;
+        return ask(f, Fast::Phase::start, kBracket, 0.5 * pt.v);
+      } else if (on_target(pb, pt, pt.d)) {
+        return found(f, pt.v);
+      }
+      f.x = pt;
+      return propose_walk(f, pb, kind);
+    case Fast::Phase::walk: {
+      if (pt.d >= 0.0) {
+        // In the loop beyond the branch's turning point. On the far side of the target
+        // the turning point and the root lie between (the loop does not come back to
+        // the target before pt): a bracket. Otherwise the general search locates the
+        // turning point.
+        if (!(vapour ? pt.p >= pb.p : pt.p < pb.p)) return Step::fallback;
+        f.lo = vapour ? pt : f.x;
+        f.hi = vapour ? f.x : pt;
+        f.cur = f.x;
+        f.forced = kNaN;
+        return propose_bracket(f, pb);
+      }
+      // A liquid root is taken only where the branch is seen to reach it monotonically
+      // (a convex-looking step may have crossed a narrow loop near the critical point).
+      if (on_target(pb, pt, pt.d) && (vapour || monotone(f.x, pt))) return found(f, pt.v);
+      const bool ok = vapour ? pt.p > f.x.p && monotone(pt, f.x) : pt.p < f.x.p && liquid_like(f.x, pt);
+      if (!ok) {
+        if (++f.tries > 30) return Step::fallback;
+        return ask(f, Fast::Phase::walk, kBracket, f.x.v + 0.5 * (pt.v - f.x.v));
+      }
+      if (vapour ? pt.p >= pb.p : pt.p < pb.p) {
+        f.lo = vapour ? pt : f.x;
+        f.hi = vapour ? f.x : pt;
+        f.cur = pt;
+        f.forced = kNaN;
+        return propose_bracket(f, pb);
+      }
+      f.x = pt;
+      return propose_walk(f, pb, kind);
+    }
+    case Fast::Phase::bracket: {
+      if (pt.d >= 0.0) {
+        if (!(vapour ? pt.p >= pb.p : pt.p < pb.p)) return Step::fallback;
+        (vapour ? f.lo : f.hi) = pt;
+        return propose_bracket(f, pb);
+      }
+      const Point& near = vapour ? f.hi : f.lo;
+      if (on_target(pb, pt, pt.d)) {
+        if (vapour || monotone(f.lo, pt)) return found(f, pt.v);
+        if (close_to(pt.v, near.v)) return Step::fallback;
+        f.forced = 0.5 * (pt.v + near.v);
+        return propose_bracket(f, pb);
+      }
+      if (!(vapour ? monotone(pt, f.hi) : liquid_like(f.lo, pt))) {
+        if (close_to(pt.v, near.v)) return Step::fallback;
+        f.forced = 0.5 * (pt.v + near.v);
+        return propose_bracket(f, pb);
+      }
+      if (f.newton && close_to(pt.v, f.cur.v)) return found(f, pt.v);
+      (pt.p >= pb.p ? f.lo : f.hi) = pt;
+      f.cur = pt;
+      return propose_bracket(f, pb);
+    }
+    default:
+      return Step::failed;
+  }
+}
+
+// Without derivatives: the monotonic isotherm.
+double gap(const Fast& f, const Problem& pb, const Point& a) noexcept {
+  return f.logs ? (a.p > 0.0 ? std::log(a.p) - std::log(pb.p) : -745.0) : a.p - pb.p;
+}
+
+Step propose_in(Fast& f, const Problem& pb) noexcept {
+  const double secant = (f.hi.p - f.lo.p) / (f.hi.v - f.lo.v);
+  if (on_target(pb, f.cur, secant) || f.hi.v - f.lo.v <= kVolumeTol * f.hi.v) return found(f, f.cur.v);
+  const double t = f.flo / (f.flo - f.fhi);
+  double vn = f.logs ? f.lo.v * std::exp(t * std::log(f.hi.v / f.lo.v)) : f.lo.v + t * (f.hi.v - f.lo.v);
+  if (!(vn > f.lo.v && vn < f.hi.v)) vn = 0.5 * (f.lo.v + f.hi.v);
+  return ask(f, Fast::Phase::plain_in, kIterate, vn);
+}
+
+Step propose_out(Fast& f, const Problem& pb) noexcept {
+  const Point& a = f.x;
+  double factor = kNaN;
+  if (a.p > 0.0 && pb.p > 0.0) {
+    double k = -1.0;  // d ln P / d ln V of the ideal gas
+    if (f.have_prev && f.prev.p > 0.0) k = (std::log(a.p) - std::log(f.prev.p)) / std::log(a.v / f.prev.v);
+    factor = k < 0.0 ? std::exp((std::log(pb.p) - std::log(a.p)) / k) : kNaN;
+  }
+  if (f.up) {
+    if (!(factor > 1.0)) factor = 2.0;
+    factor = std::fmin(factor, 4.0);
+  } else {
+    if (!(factor < 1.0)) factor = 0.5;
+    factor = std::fmax(factor, 0.25);
+  }
+  return ask(f, Fast::Phase::plain_out, kBracket, a.v * factor);
+}
+
+Step begin_plain(Fast& f, const Problem& pb) noexcept {
+  f = Fast{};
+  double v = pb.rgas * pb.t / pb.p;
+  if (!(pb.p > 0.0) || !(v > 0.0) || !std::isfinite(v)) return Step::failed;
+  if (pb.vlow > v && std::isfinite(pb.vlow)) v = pb.vlow;
+  return ask(f, Fast::Phase::start, kBracket, v);
+}
+
+Step answer_plain(Fast& f, const Problem& pb, const Point& pt) noexcept {
+  switch (f.phase) {
+    case Fast::Phase::start:
+      if (pt.p == pb.p) return found(f, pt.v);
+      f.up = pt.p > pb.p;
+      f.x = pt;
+      return propose_out(f, pb);
+    case Fast::Phase::plain_out: {
+      const double secant = (pt.p - f.x.p) / (pt.v - f.x.v);
+      if (on_target(pb, pt, secant)) return found(f, pt.v);
+      if (f.up ? pt.p < pb.p : pt.p >= pb.p) {
+        f.lo = f.up ? f.x : pt;
+        f.hi = f.up ? pt : f.x;
+        f.logs = f.lo.p > 0.0 && f.hi.p > 0.0 && pb.p > 0.0;
+        f.flo = gap(f, pb, f.lo);
+        f.fhi = gap(f, pb, f.hi);
+        f.cur = pt;
+        f.side = 0;
+        return propose_in(f, pb);
+      }
+      if (++f.tries >= 60) return Step::failed;
+      f.prev = f.x;
+      f.have_prev = true;
+      f.x = pt;
+      return propose_out(f, pb);
+    }
+    case Fast::Phase::plain_in: {
+      if (close_to(pt.v, f.cur.v)) return found(f, pt.v);
+      const double g = gap(f, pb, pt);
+      if (pt.p >= pb.p) {
+        f.lo = pt;
+        f.flo = g;
+        if (f.side == -1) f.fhi *= 0.5;
+        f.side = -1;
+      } else {
+        f.hi = pt;
+        f.fhi = g;
+        if (f.side == 1) f.flo *= 0.5;
+        f.side = 1;
+      }
+      f.cur = pt;
+      return propose_in(f, pb);
+    }
+    default:
+      return Step::failed;
+  }
+}
+
 bool read_and_clear(int word) noexcept {
   const bool on = (static_cast<std::uint64_t>(FENDR_ESROOT[word - 1].i) & 1u) != 0;
   FENDR_ESROOT[word - 1].i = 0;
   return on;
+}
+
+void finish(Session& s, morv_int* kreq, morv_int* kphase, double* v, Outcome out, double root) noexcept {
+  s.active = false;
+  s.requests = s.used + s.answered;
+  if (out == Outcome::found || out == Outcome::other) {
+    s.answer = kFound;
+    *v = root;
+    *kreq = kFound;
+    if (out == Outcome::other) *kphase = 6;
+  } else {
+    s.answer = kFailed;
+    *kreq = kFailed;
+  }
+}
+
+void pending(Session& s, morv_int* kreq, double* v, double volume, morv_int code) noexcept {
+  s.pending_code = code;
+  s.requests = s.used + s.answered + 1;
+  *v = volume;
+  *kreq = code;
+}
+
+// The general search, from the start, with the requests the incremental one left.
+void run_general(Kind kind, Session& s, morv_int* kreq, morv_int* kphase, double* v) noexcept {
+  Replay rp(s);
+  const Result res = search(kind, rp, s.pb);
+  if (res.out == Outcome::pending) return pending(s, kreq, v, rp.pending_v(), s.pending_code);
+  finish(s, kreq, kphase, v, res.out, res.v);
+}
+
+void dispatch(Kind kind, Session& s, Step st, morv_int* kreq, morv_int* kphase, double* v) noexcept {
+  if (st == Step::request && s.used >= (s.pb.deriv ? kFastBudget : kMaxRequests)) st = s.pb.deriv ? Step::fallback : Step::failed;
+  switch (st) {
+    case Step::request:
+      return pending(s, kreq, v, s.fast.vn, s.fast.code);
+    case Step::found:
+      return finish(s, kreq, kphase, v, Outcome::found, s.fast.found);
+    case Step::failed:
+      return finish(s, kreq, kphase, v, Outcome::none, 0.0);
+    case Step::fallback:
+      s.incremental = false;
+      s.answered = 0;
+      s.budget = kMaxRequests - s.used;
+      return run_general(kind, s, kreq, kphase, v);
+  }
 }
 
 void finder(Kind kind, morv_int* kreq, morv_int* kphase, const double* vlow, const double* vscale,
@@ -400,6 +680,7 @@ void finder(Kind kind, morv_int* kreq, morv_int* kphase, const double* vlow, con
     ++g_searches;
     s.active = false;
     s.answered = 0;
+    s.used = 0;
     s.requests = 0;
     s.answer = 0;
     const bool single = read_and_clear(kind == Kind::vapour ? 2 : 1);
@@ -419,43 +700,30 @@ void finder(Kind kind, morv_int* kreq, morv_int* kphase, const double* vlow, con
       *kreq = kFailed;
       return;
     }
-  } else {
-    if (!s.active || code != s.pending_code) {
-      s.active = false;
-      s.answer = kFailed;
-      *kreq = kFailed;
-      return;
-    }
-    Record& r = s.rec[static_cast<std::size_t>(s.answered)];
-    r.p = *pv;
-    r.d = s.pb.deriv ? esdpdv[0].r : kNaN;
-    ++s.answered;
+    s.incremental = true;
+    const Step st = s.pb.deriv ? begin_branch(s.fast, s.pb, kind) : begin_plain(s.fast, s.pb);
+    return dispatch(kind, s, st, kreq, kphase, v);
   }
-  Replay rp(s);
-  const Result res = search(kind, rp, s.pb);
-  switch (res.out) {
-    case Outcome::pending:
-      s.requests = s.answered + 1;
-      *v = rp.pending_v();
-      *kreq = s.pending_code;
-      return;
-    case Outcome::found:
-    case Outcome::other:
-      s.active = false;
-      s.requests = s.answered;
-      s.answer = kFound;
-      *v = res.v;
-      *kreq = kFound;
-      if (res.out == Outcome::other) *kphase = 6;
-      return;
-    case Outcome::none:
-    case Outcome::bad:
-      s.active = false;
-      s.requests = s.answered;
-      s.answer = kFailed;
-      *kreq = kFailed;
-      return;
+  if (!s.active || code != s.pending_code) {
+    s.active = false;
+    s.answer = kFailed;
+    *kreq = kFailed;
+    return;
   }
+  const double answer_p = *pv, answer_d = s.pb.deriv ? esdpdv[0].r : kNaN;
+  if (s.incremental) {
+    ++s.used;
+    if (!std::isfinite(answer_p) || (s.pb.deriv && !std::isfinite(answer_d)))
+      return finish(s, kreq, kphase, v, Outcome::bad, 0.0);
+    const Point pt{s.fast.vn, answer_p, answer_d};
+    const Step st = s.pb.deriv ? answer_branch(s.fast, s.pb, kind, pt) : answer_plain(s.fast, s.pb, pt);
+    return dispatch(kind, s, st, kreq, kphase, v);
+  }
+  Record& r = s.rec[static_cast<std::size_t>(s.answered)];
+  r.p = answer_p;
+  r.d = answer_d;
+  ++s.answered;
+  run_general(kind, s, kreq, kphase, v);
 }
 
 }  // namespace
