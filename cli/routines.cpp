@@ -674,11 +674,6 @@ void dhvl02_row(Session& s, double t, std::vector<double>& out) {
 void href_store(Session& s) {
   if (!engine::stored_value(engine::slot::kMolarMass, 1)) engine::install_heat_of_vaporization_store(s.problem);
 }
-std::vector<Column> xdhvl1_columns(Session& s) {
-  std::vector<Column> c;
-  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"KMISS " + s.problem.name(k), "1 = unusable"});
-  return c;
-}
 void xdhvl1_row(Session& s, double, std::vector<double>& out) {
   href_store(s);
   for (const morv_int k : s.idx) {
@@ -686,11 +681,6 @@ void xdhvl1_row(Session& s, double, std::vector<double>& out) {
     MORV_XDHVL1(&k, &s.req.nds, &miss);
     out.push_back(static_cast<double>(miss));
   }
-}
-std::vector<Column> hfbps_columns(Session& s) {
-  std::vector<Column> c;
-  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"HF " + s.problem.name(k), "J/kmol"});
-  return c;
 }
 void hfbps_row(Session& s, double, std::vector<double>& out) {
   href_store(s);
@@ -815,6 +805,323 @@ void sweq_row(Session& s, double t, std::vector<double>& out) {
   for (const auto& f : kSweqFields) out.push_back(MORV_SWEQ1.*f.field);
 }
 
+// ---------------------------------------------------------------- tables without a temperature
+using Labels = std::vector<std::string>;
+using Rows = std::vector<std::vector<double>>;
+void add(Labels& labels, Rows& rows, std::string label, std::vector<double> values) {
+  labels.push_back(std::move(label));
+  rows.push_back(std::move(values));
+}
+std::vector<Column> quantity_columns(Session&) { return {{"quantity", ""}, {"value", ""}}; }
+std::string component_label(Session& s, morv_int k) { return s.problem.name(static_cast<int>(k)); }
+
+// ---------------------------------------------------------------- GPA sour water: the model list and its parameters
+constexpr const char* kGpswSpecies[18] = {"H2O",     "NH3",     "CO2", "H2S", "CH4", "C2H6",  "C3H8",
+                                          "i-C4H10", "n-C4H10", "i-C5H12", "n-C5H12", "H2", "N2", "CO",
+                                          "CS2",     "COS",     "CH3SH", "C2H5SH"};
+std::string species_name(morv_int sp) {
+  return sp >= 1 && sp <= 18 ? kGpswSpecies[sp - 1] : "species " + std::to_string(sp);
+}
+struct ModelList {
+  morv_int nmol = 0, ispec[20] = {}, ipos[20] = {}, nkey = 0, nrec = 0, iwat = 0;
+};
+ModelList model_list(Session& s) {
+  ModelList m;
+  const morv_int n = static_cast<morv_int>(s.idx.size()), keyonly[2] = {0, 0};
+  MORV_CHKCMP(&n, s.idx.data(), &m.nmol, m.ispec, m.ipos, s.formula.data(), &m.nkey, &m.nrec, &m.iwat, keyonly);
+  m.nmol = std::clamp<morv_int>(m.nmol, 0, 20);
+  return m;
+}
+std::string entry_label(const ModelList& m, int e) {
+  return "(" + std::to_string(e) + ") " + species_name(m.ispec[e - 1]);
+}
+
+void chkcmp_table(Session& s, Labels& l, Rows& r) {
+  const ModelList m = model_list(s);
+  add(l, r, "NMOL (model-list length)", {static_cast<double>(m.nmol)});
+  add(l, r, "NKEY (H2O, NH3, CO2, H2S found)", {static_cast<double>(m.nkey)});
+  add(l, r, "NREC (model species found)", {static_cast<double>(m.nrec)});
+  add(l, r, "IWAT (position of water)", {static_cast<double>(m.iwat)});
+  for (int e = 1; e <= m.nmol; ++e) add(l, r, "ISPEC" + entry_label(m, e), {static_cast<double>(m.ispec[e - 1])});
+  for (int e = 1; e <= m.nmol; ++e) {
+    const morv_int p = m.ipos[e - 1];
+    const std::string of = p >= 1 && p <= s.problem.size() ? " = " + component_label(s, p) : std::string();
+    add(l, r, "IPOS" + entry_label(m, e) + of, {static_cast<double>(p)});
+  }
+}
+
+// MORV_GETPARA into the fields of a local record (the callers pass MORV_GPSWAT's); FX25 into
+// a slot of its own.
+struct GetparaArray {
+  const char* name;
+  const char* units;
+  double* (*field)(morv_gpswat_record&);
+};
+#define MORV_FIELD(F) [](morv_gpswat_record& g) -> double* { return g.F; }
+constexpr GetparaArray kEntryArrays[] = {
+    {"TC", "K", MORV_FIELD(TC)},          {"PC", "atm", MORV_FIELD(PC)},        {"VC", "cm3/mol", MORV_FIELD(VC)},
+    {"ZC", "-", MORV_FIELD(ZC)},          {"OMEGA", "-", MORV_FIELD(OMEGA)},    {"RHOREF", "g/cm3", MORV_FIELD(RHOREF)},
+    {"TRHO", "K", MORV_FIELD(TRHO)},      {"MW", "g/mol", MORV_FIELD(MW)},      {"VIRA", "cm3/mol", MORV_FIELD(VIRA)},
+    {"VIRB", "cm3/mol", MORV_FIELD(VIRB)}, {"VIRC", "-", MORV_FIELD(VIRC)},     {"EOSNU", "-", MORV_FIELD(EOSNU)},
+    {"VNPSP", "-", MORV_FIELD(VNPSP)},    {"BHS", "cm3/mol", MORV_FIELD(BHS)},  {"VSOLP", "-", MORV_FIELD(VSOLP)},
+    {"HENA", "-", MORV_FIELD(HENA)},      {"HENB", "K", MORV_FIELD(HENB)},      {"HENC", "-", MORV_FIELD(HENC)},
+    {"ZCORR", "-", MORV_FIELD(ZCORR)},    {"RTCPC", "cm3/mol", MORV_FIELD(RTCPC)},
+};
+constexpr GetparaArray kIonArrays[] = {
+    {"IONVOL", "-", MORV_FIELD(IONVOL)}, {"IONVNP", "-", MORV_FIELD(IONVNP)},         {"IONVDD", "-", MORV_FIELD(IONVDD)},
+    {"IONVINF", "cm3/mol", MORV_FIELD(IONVINF)}, {"IONZ", "-", MORV_FIELD(IONZ)}, {"IONVSP", "-", MORV_FIELD(IONVSP)},
+};
+constexpr GetparaArray kReactionArrays[] = {
+    {"DHO", "-", MORV_FIELD(DHO)}, {"DSR", "-", MORV_FIELD(DSR)}, {"AL", "-", MORV_FIELD(AL)},
+    {"BE", "-", MORV_FIELD(BE)},   {"DSE", "-", MORV_FIELD(DSE)},
+};
+constexpr GetparaArray kProductArrays[] = {
+    {"NEUNU", "-", MORV_FIELD(NEUNU)}, {"NEUVNP", "-", MORV_FIELD(NEUVNP)},
+    {"NEUB", "-", MORV_FIELD(NEUB)},   {"NEUVSP", "-", MORV_FIELD(NEUVSP)},
+};
+#undef MORV_FIELD
+constexpr const char* kGpswIons[9] = {"H+", "OH-", "NH4+", "HS-", "S--", "HCO3-", "CO3--", "carbamate", "Na+"};
+constexpr const char* kGpswProducts[2] = {"carbamic acid", "urea"};
+
+void getpara_table(Session& s, Labels& l, Rows& r) {
+  const ModelList m = model_list(s);
+  static morv_gpswat_record g;  // 10 kB: kept off the stack
+  g = morv_gpswat_record{};
+  double fx25[20] = {};
+  const morv_int nion = 9, nneu = 2, nrx = 9, ncmax = 20;
+  MORV_GETPARA(&m.nmol, m.ispec, &nion, &nneu, &nrx, g.TC, g.PC, g.VC, g.ZC, g.OMEGA, g.RHOREF, g.TRHO, g.MW, g.VIRA,
+               g.VIRB, g.VIRC, fx25, g.EOSNU, g.VNPSP, g.BHS, g.VSOLP, g.HENA, g.HENB, g.HENC, g.IONVOL, g.IONVNP,
+               g.IONVDD, g.IONVINF, g.IONZ, g.IONVSP, g.DHO, g.DSR, g.AL, g.BE, g.DSE, g.KIJB, g.KIJ, g.ZCORR, g.RTCPC,
+               g.NEUNU, g.NEUVNP, g.NEUB, g.NEUVSP, &ncmax);
+  auto entry_rows = [&](const char* name, const char* units, const double* v) {
+    for (int e = 1; e <= m.nmol; ++e)
+      add(l, r, std::string(name) + entry_label(m, e) + " (" + units + ")", {v[e - 1]});
+  };
+  for (const auto& a : kEntryArrays) {
+    entry_rows(a.name, a.units, a.field(g));
+    if (std::strcmp(a.name, "VIRC") == 0) entry_rows("FX25", "atm", fx25);
+  }
+  for (const auto& a : kIonArrays)
+    for (int i = 0; i < nion; ++i)
+      add(l, r, std::string(a.name) + "(" + std::to_string(i + 1) + ") " + kGpswIons[i] + " (" + a.units + ")",
+          {a.field(g)[i]});
+  for (const auto& a : kReactionArrays)
+    for (int i = 0; i < nrx; ++i)
+      add(l, r, std::string(a.name) + "(" + std::to_string(i + 1) + ") reaction " + std::to_string(i + 1), {a.field(g)[i]});
+  for (const auto& a : kProductArrays)
+    for (int i = 0; i < nneu; ++i)
+      add(l, r, std::string(a.name) + "(" + std::to_string(i + 1) + ") " + kGpswProducts[i] + " (" + a.units + ")",
+          {a.field(g)[i]});
+  // Of the matrices only the water row and column are set (and they are equal).
+  for (const char* name : {"KIJ", "KIJB"}) {
+    const double* k = std::strcmp(name, "KIJ") == 0 ? g.KIJ : g.KIJB;
+    for (int e = 1; e <= m.nmol; ++e)
+      add(l, r, std::string(name) + "(1, " + std::to_string(e) + ") H2O-" + species_name(m.ispec[e - 1]),
+          {k[0 + static_cast<std::size_t>(ncmax) * static_cast<std::size_t>(e - 1)]});
+  }
+}
+
+// The model's own vapour and liquid routines on the model list of MORV_CHKCMP: mole
+// fractions of the caller's components mapped onto it and normalised over it (a key
+// species that is not in the list takes 0; the liquid routine takes it at 1e-9), the
+// pressure converted to atm (101325 Pa).
+std::vector<Column> gpsw_model_columns(Session& s, const char* prefix, bool speciation) {
+  const ModelList m = model_list(s);
+  std::vector<Column> c;
+  for (int e = 1; e <= m.nmol; ++e) c.push_back({prefix + species_name(m.ispec[e - 1]), "-"});
+  if (speciation)
+    for (const auto& f : kGpswFields) c.push_back({f.label, f.units});
+  return c;
+}
+std::vector<double> model_fractions(Session& s, const ModelList& m) {
+  std::vector<double> y(static_cast<std::size_t>(m.nmol), 0.0);
+  double sum = 0.0;
+  for (int e = 0; e < m.nmol; ++e) {
+    const morv_int p = m.ipos[e];
+    if (p >= 1 && p <= static_cast<morv_int>(s.req.x.size())) y[static_cast<std::size_t>(e)] = s.req.x[static_cast<std::size_t>(p - 1)];
+    sum += y[static_cast<std::size_t>(e)];
+  }
+  if (sum > 0.0)
+    for (double& v : y) v /= sum;
+  return y;
+}
+std::vector<Column> phivgpsw_columns(Session& s) { return gpsw_model_columns(s, "ln phi V ", false); }
+std::vector<Column> philgpsw_columns(Session& s) { return gpsw_model_columns(s, "ln phi L ", true); }
+void phivgpsw_row(Session& s, double t, std::vector<double>& out) {
+  const ModelList m = model_list(s);
+  const std::vector<double> y = model_fractions(s, m);
+  const double p = s.req.pressure_Pa / 101325.0;
+  std::vector<double> lnphi(std::max<std::size_t>(1, y.size()), kNaN), work(626, 0.0);
+  MORV_PHIVGPSW(&t, &p, &m.nmol, m.ispec, y.data(), lnphi.data(), work.data());
+  out.insert(out.end(), lnphi.begin(), lnphi.begin() + m.nmol);
+}
+void philgpsw_row(Session& s, double t, std::vector<double>& out) {
+  const ModelList m = model_list(s);
+  const std::vector<double> x = model_fractions(s, m);
+  const double p = s.req.pressure_Pa / 101325.0, ph = 7.0;
+  const morv_int kphset = 0;
+  std::vector<double> lnphi(std::max<std::size_t>(1, x.size()), kNaN), work(730, 0.0);
+  MORV_PHILGPSW(&t, &p, &m.nmol, m.ispec, x.data(), lnphi.data(), &ph, &kphset, work.data());
+  out.insert(out.end(), lnphi.begin(), lnphi.begin() + m.nmol);
+  for (const auto& f : kGpswFields) out.push_back(work[static_cast<std::size_t>(f.element - 1)]);
+}
+
+// The liquid estimated from a vapour (--x as its mole fractions) and its pressure (KMODE 5).
+std::vector<Column> inflgpsw_columns(Session& s) {
+  std::vector<Column> c = {{"KSTAT", "1 = estimated"}, {"P estimate", "Pa"}};
+  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"x est " + s.problem.name(k), "-"});
+  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"y norm " + s.problem.name(k), "-"});
+  return c;
+}
+void inflgpsw_row(Session& s, double t, std::vector<double>& out) {
+  const std::size_t nc = s.idx.size();
+  const morv_int n = static_cast<morv_int>(nc), kmode = 5;
+  std::vector<double> xest(nc, kNaN), znorm(nc, kNaN), work(100, 0.0);
+  double p = s.req.pressure_Pa;
+  morv_int kstat = -1;
+  MORV_INFLGPSW(&t, &p, &n, s.idx.data(), s.req.x.data(), xest.data(), znorm.data(), nullptr, &kmode, work.data(),
+                &kstat);
+  out.push_back(static_cast<double>(kstat));
+  out.push_back(kstat == 1 ? p : kNaN);
+  for (double v : xest) out.push_back(kstat == 1 ? v : kNaN);
+  for (double v : znorm) out.push_back(kstat == 1 ? v : kNaN);
+}
+
+// ---------------------------------------------------------------- store positions of PHLGSC's arrays
+// The arrays laid out in the shared store as a host would: LQSKIP, ESTPAR1-3 (TB, SG and
+// the marker) once, TC, PC, OMEGA and CLASS for data sets 1..NDS; the identifiers and
+// formulas where Problem::install put them. Shown: each position and the first component's
+// value found there (text arrays: none).
+std::vector<Column> phlgsp_columns(Session&) {
+  return {{"array", ""}, {"position", "KVR_PLEX word"}, {"value there", "first component"}};
+}
+void phlgsp_table(Session& s, Labels& l, Rows& r) {
+  const morv_int n = static_cast<morv_int>(s.idx.size()), sets = std::max<morv_int>(1, s.req.nds);
+  const morv_int base = fugacity_store(900203, (4 + 4 * sets) * n);
+  const int single[4] = {14, 416, 326, 314}, per_set[4] = {743, 744, 745, 746};
+  const std::vector<double> est3(s.idx.size(), fugacity_marker());
+  const std::vector<double>* singles[4] = {&s.array("LQSKIP"), &s.array("TB"), &s.array("SG"), &est3};
+  const char* sets_of[4] = {"TC", "PC", "OMEGA", "GSCLASS"};
+  for (int a = 0; a < 4; ++a) {
+    KVR_IPOFF1[single[a] - 1] = base + a * n;
+    for (morv_int c = 0; c < n; ++c) KVR_PLEX[base + a * n + c].r = (*singles[a])[static_cast<std::size_t>(c)];
+  }
+  for (int a = 0; a < 4; ++a) {
+    const morv_int at = base + (4 + a * sets) * n;
+    KVR_IPOFF1[per_set[a] - 1] = at;
+    const std::vector<double>& v = s.array(sets_of[a]);
+    for (morv_int d = 0; d < sets; ++d)
+      for (morv_int c = 0; c < n; ++c) KVR_PLEX[at + d * n + c].r = v[static_cast<std::size_t>(c)];
+  }
+  morv_int pos[10];
+  for (morv_int& p : pos) p = 0;
+  MORV_PHLGSP(&s.req.nds, &pos[0], &pos[1], &pos[2], &pos[3], &pos[4], &pos[5], &pos[6], &pos[7], &pos[8], &pos[9]);
+  const char* names[10] = {"LCMPID (CMPID)",     "LFORMLA (FORMLA)",   "LLQSKIP (LQSKIP)", "LESTPAR1 (ESTPAR1)",
+                           "LESTPAR2 (ESTPAR2)", "LESTPAR3 (ESTPAR3)", "LTC (TC)",         "LPC (PC)",
+                           "LOMEGA (OMEGA)",     "LCLASS (CLASS)"};
+  const morv_int words = engine::store_capacity();
+  for (int k = 0; k < 10; ++k) {
+    const bool real = k >= 2 && pos[k] >= 1 && pos[k] <= words;
+    add(l, r, names[k], {static_cast<double>(pos[k]), real ? KVR_PLEX[pos[k] - 1].r : kNaN});
+  }
+}
+
+// ---------------------------------------------------------------- given values as the solid result
+std::vector<Column> phs101_columns(Session&) { return {{"component", ""}, {"PHIS", "-"}}; }
+void phs101_table(Session& s, Labels& l, Rows& r) {
+  const std::size_t nc = s.idx.size();
+  const morv_int n = static_cast<morv_int>(nc);
+  std::vector<double> source = s.req.values, phis(nc, kNaN);
+  source.resize(nc, 0.0);
+  MORV_PHS101(&n, &s.req.kcalc, source.data(), nullptr, phis.data());
+  for (std::size_t k = 0; k < nc; ++k) add(l, r, component_label(s, static_cast<morv_int>(k + 1)), {phis[k]});
+}
+
+// ---------------------------------------------------------------- heat-capacity integrals
+// CPSPOL: C1..C5, TL, TU; CPIG: C1..C6, TL, TU, CPA, CPB, CPN (elements 1-11).
+std::vector<Column> ps004_columns(Session& s) {
+  std::vector<Column> c;
+  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"int Cs dT " + s.problem.name(k), "J/kmol"});
+  return c;
+}
+std::vector<Column> ps005_columns(Session& s) {
+  std::vector<Column> c;
+  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"int Cig dT " + s.problem.name(k), "J/kmol"});
+  return c;
+}
+void ps004_row(Session& s, double t, std::vector<double>& out) {
+  const std::vector<double>& cp = s.array("CPSPOL");
+  for (const morv_int k : s.idx) {
+    const double* c = &cp[static_cast<std::size_t>(k - 1) * 7];
+    double res = kNaN;
+    MORV_PS004(nullptr, &t, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &res, &k, &s.req.kdiag, s.cmpid.data());
+    out.push_back(res);
+  }
+}
+void ps005_row(Session& s, double t, std::vector<double>& out) {
+  const std::vector<double>& cp = s.array("CPIG");
+  for (const morv_int k : s.idx) {
+    const double* c = &cp[static_cast<std::size_t>(k - 1) * 11];
+    double res = kNaN;
+    MORV_PS005(nullptr, &t, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[8], &c[9], &c[10], &c[6], &c[7], &res, &k,
+               &s.req.kdiag, s.cmpid.data());
+    out.push_back(res);
+  }
+}
+
+// ---------------------------------------------------------------- Cavett reduced-density terms
+// At TR = T/TC of each component, only below 1 (the terms' range).
+std::vector<Column> vl002_columns(Session& s) { return per_component(s, "F1", "-", "dF1/dTR", "-"); }
+std::vector<Column> vl003_columns(Session& s) { return per_component(s, "F2", "-", "dF2/dTR", "-"); }
+template <class Fn>
+void reduced_row(Session& s, double t, std::vector<double>& out, Fn term) {
+  const std::vector<double>& tc = s.array("TC");
+  for (std::size_t k = 0; k < s.idx.size(); ++k) {
+    const double tr = t / tc[k];
+    double f = kNaN, df = kNaN;
+    if (tr < 1.0 && tr > 0.0) term(k, tr, &f, &df);
+    out.push_back(f);
+    out.push_back(df);
+  }
+}
+constexpr morv_logical kTrue = -1;
+void vl002_row(Session& s, double t, std::vector<double>& out) {
+  const std::vector<double>& zc = s.array("ZC");
+  reduced_row(s, t, out, [&](std::size_t k, double tr, double* f, double* df) { MORV_VL002(&tr, &zc[k], &kTrue, f, df); });
+}
+void vl003_row(Session& s, double t, std::vector<double>& out) {
+  reduced_row(s, t, out, [](std::size_t, double tr, double* f, double* df) { MORV_VL003(&tr, &kTrue, f, df); });
+}
+
+// ---------------------------------------------------------------- placeholders
+// Called without arguments; the table counts the notices written (shown as messages).
+std::vector<Column> slx_columns(Session&) { return {{"call", ""}, {"notices written", "-"}}; }
+template <void (*Fn)()>
+void slx_table(Session&, Labels& l, Rows& r) {
+  const std::size_t before = engine::log().prints.size();
+  Fn();
+  add(l, r, "called once", {static_cast<double>(engine::log().prints.size() - before)});
+}
+
+// ---------------------------------------------------------------- the earlier routines without a temperature
+std::vector<Column> dh_table_columns(Session&) { return {{"mixture", ""}, {"DH", "J/kmol"}}; }
+template <void (*Row)(Session&, double, std::vector<double>&)>
+void mixture_table(Session& s, Labels& l, Rows& r) {
+  std::vector<double> v;
+  Row(s, kNaN, v);
+  char label[48];
+  std::snprintf(label, sizeof label, "at P = %.6g Pa", s.req.pressure_Pa);
+  add(l, r, label, std::move(v));
+}
+template <void (*Row)(Session&, double, std::vector<double>&)>
+void per_component_table(Session& s, Labels& l, Rows& r) {
+  std::vector<double> v;
+  Row(s, kNaN, v);
+  for (std::size_t k = 0; k < v.size(); ++k) add(l, r, component_label(s, static_cast<morv_int>(k + 1)), {v[k]});
+}
+std::vector<Column> xdhvl1_table_columns(Session&) { return {{"component", ""}, {"KMISS", "1 = unusable"}}; }
+std::vector<Column> hfbps_table_columns(Session&) { return {{"component", ""}, {"HF", "J/kmol"}}; }
+
 std::string upper(std::string_view s) {
   std::string u(s);
   for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -849,10 +1156,10 @@ const std::vector<RoutineSpec>& routines() {
       {"PHL001", "PHL0GS", "Grayson-Streed pure-liquid fugacity coefficient", lnphi_columns, phl001_row},
       {"PHL003", "PHL0CSPS", "Chao-Seader pure-liquid fugacity coefficient", lnphi_columns, phl003_row},
       {"PL002", "PL0CAVT", "Cavett vapour pressure", lnp_columns, pl002_row},
-      {"DHL201", "DHL2YAS", "Yen-Alexander liquid enthalpy departure of the mixture (pressure only)", dh_columns,
-       dhl201_row},
-      {"DHV201", "DHV2YAS", "Yen-Alexander saturated-vapour enthalpy departure (pressure only)", dh_columns,
-       dhv201_row},
+      {"DHL201", "DHL2YAS", "Yen-Alexander liquid enthalpy departure of the mixture (pressure only, no temperature)",
+       dh_table_columns, nullptr, mixture_table<dhl201_row>},
+      {"DHV201", "DHV2YAS", "Yen-Alexander saturated-vapour enthalpy departure (pressure only, no temperature)",
+       dh_table_columns, nullptr, mixture_table<dhv201_row>},
       {"DHV202", "DHV2YAH", "Yen-Alexander vapour enthalpy departure in T and P", dh_deriv_columns, dhv202_row},
       {"HS001", "HS0POLY", "solid enthalpy from the solid heat-capacity polynomial", hs001_columns, hs001_row},
       {"SS001", "SS0POLY", "solid entropy from the solid heat-capacity polynomial", ss001_columns, ss001_row},
@@ -908,10 +1215,10 @@ const std::vector<RoutineSpec>& routines() {
        dhl005_columns, dhl005_row},
       {"DHVL02", "DHVL02", "Clapeyron heat of vaporization of each component, and its 1 K backward difference",
        dhvl02_columns, dhvl02_row},
-      {"XDHVL1", "XDHVL1", "usability of the stored heat-of-vaporization data of each component", xdhvl1_columns,
-       xdhvl1_row},
-      {"HFBPS", "HFBPS", "enthalpy of formation from the stored elemental composition and molar mass",
-       hfbps_columns, hfbps_row},
+      {"XDHVL1", "XDHVL1", "usability of the stored heat-of-vaporization data of each component (no temperature)",
+       xdhvl1_table_columns, nullptr, per_component_table<xdhvl1_row>},
+      {"HFBPS", "HFBPS", "enthalpy of formation from the stored elemental composition and molar mass (no "
+       "temperature)", hfbps_table_columns, nullptr, per_component_table<hfbps_row>},
       {"DHL004", "DHL0DIP", "liquid enthalpy departure of each component from its liquid heat capacity", dhl004_columns,
        dhl004_row},
       {"HL001", "HL0DIP", "liquid enthalpy of each component from its liquid heat capacity", hl001_columns, hl001_row},
@@ -921,6 +1228,41 @@ const std::vector<RoutineSpec>& routines() {
       {"KORCTD", "KORCTD", "second COSTALD liquid molar density of the mixture (Tait correction)", korctd_columns,
        korctd_row},
       {"SWEQ", "APISOUR", "API sour-water K-values, with the pH and the speciation", sweq_columns, sweq_row},
+      {"VL002", "VL002", "first Cavett reduced-density term F1(TR, ZC) at TR = T/TC below 1", vl002_columns,
+       vl002_row},
+      {"VL003", "VL003", "second Cavett reduced-density term F2(TR) at TR = T/TC below 1", vl003_columns, vl003_row},
+      {"PS004", "PS004", "integral of the solid heat capacity (CPSPOL) from its lower limit TL to T", ps004_columns,
+       ps004_row},
+      {"PS005", "PS005", "integral of the ideal-gas heat capacity (CPIG) from its lower limit TL to T",
+       ps005_columns, ps005_row},
+      {"PHS101", "PHS101", "given values (--values, one per component) as the solid result (no temperature)",
+       phs101_columns, nullptr, phs101_table},
+      {"PHLGSP", "PHLGSP", "store word positions of the arrays of PHLGSC for data set NDS (no temperature)",
+       phlgsp_columns, nullptr, phlgsp_table},
+      {"CHKCMP", "CHKCMP", "GPA sour-water model list of the components (no temperature)", quantity_columns, nullptr,
+       chkcmp_table},
+      {"GETPARA", "GETPARA", "GPA sour-water built-in parameters of the model list (no temperature)",
+       quantity_columns, nullptr, getpara_table},
+      {"PHIVGPSW", "PHIVGPSW", "GPA sour-water vapour ln phi of the model list (--x mapped onto it; P in atm)",
+       phivgpsw_columns, phivgpsw_row},
+      {"PHILGPSW", "PHILGPSW", "GPA sour-water liquid ln phi of the model list, with pH and speciation",
+       philgpsw_columns, philgpsw_row},
+      {"INFLGPSW", "INFLGPSW", "GPA sour-water liquid estimated from the vapour --x, and its pressure",
+       inflgpsw_columns, inflgpsw_row},
+      {"SLXHL", "SLXHL", "placeholder: writes its notice (no temperature, no components)", slx_columns, nullptr,
+       slx_table<MORV_SLXHL>, false},
+      {"SLXHV", "SLXHV", "placeholder: writes its notice (no temperature, no components)", slx_columns, nullptr,
+       slx_table<MORV_SLXHV>, false},
+      {"SLXIN0", "SLXIN0", "placeholder: writes its notice to two units (no temperature, no components)",
+       slx_columns, nullptr, slx_table<MORV_SLXIN0>, false},
+      {"SLXPL", "SLXPL", "placeholder: writes its notice (no temperature, no components)", slx_columns, nullptr,
+       slx_table<MORV_SLXPL>, false},
+      {"SLXPL0", "SLXPL0", "placeholder: writes its notice (no temperature, no components)", slx_columns, nullptr,
+       slx_table<MORV_SLXPL0>, false},
+      {"SLXPL1", "SLXPL1", "placeholder: writes its notice (no temperature, no components)", slx_columns, nullptr,
+       slx_table<MORV_SLXPL1>, false},
+      {"SLXVL", "SLXVL", "placeholder: writes its notice (no temperature, no components)", slx_columns, nullptr,
+       slx_table<MORV_SLXVL>, false},
   };
   return table;
 }
@@ -935,6 +1277,31 @@ const RoutineSpec* find_routine(std::string_view name) {
   return nullptr;
 }
 
+namespace {
+// The lines each print since `before` wrote, as messages of row `row` (trailing blanks cut).
+void collect_messages(Result& r, std::size_t before, std::size_t row) {
+  const auto& prints = engine::log().prints;
+  for (std::size_t p = before; p < prints.size(); ++p) {
+    std::vector<std::string> lines;
+    for (const auto& l : prints[p].lines) lines.push_back(trim_right(l));
+    // A print request with no message prepared shows nothing.
+    if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); })) continue;
+    r.messages.push_back({row, std::move(lines)});
+  }
+}
+
+std::string with_units(const Column& c) { return c.units.empty() ? c.label : c.label + " (" + c.units + ")"; }
+
+std::string csv_text(const std::string& s) {
+  std::string o = "\"";
+  for (char c : s) {
+    if (c == '"') o += '"';
+    o += c;
+  }
+  return o + "\"";
+}
+}  // namespace
+
 Result evaluate(const RoutineSpec& spec, const engine::Problem& problem, const Request& req) {
   engine::reset();
   engine::register_standard_routines();
@@ -946,21 +1313,25 @@ Result evaluate(const RoutineSpec& spec, const engine::Problem& problem, const R
   Result r;
   r.routine = std::string(spec.name);
   r.model = std::string(spec.model);
+  r.temperature = spec.has_temperature();
+  if (!r.temperature) {
+    r.columns = spec.columns(s);
+    const std::size_t before = engine::log().prints.size();
+    spec.table(s, r.labels, r.rows);
+    for (auto& row : r.rows) row.insert(row.begin(), kNaN);
+    collect_messages(r, before, 0);
+    return r;
+  }
   r.columns.push_back({"T", "K"});
   for (auto& c : spec.columns(s)) r.columns.push_back(c);
+  const std::size_t total = req.temperatures_K.size();
   for (double t : req.temperatures_K) {
     const std::size_t before = engine::log().prints.size();
     std::vector<double> row{t};
     spec.row(s, t, row);
     r.rows.push_back(std::move(row));
-    const auto& prints = engine::log().prints;
-    for (std::size_t p = before; p < prints.size(); ++p) {
-      std::vector<std::string> lines;
-      for (const auto& l : prints[p].lines) lines.push_back(trim_right(l));
-      // A print request with no message prepared shows nothing.
-      if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); })) continue;
-      r.messages.push_back({r.rows.size() - 1, std::move(lines)});
-    }
+    collect_messages(r, before, r.rows.size() - 1);
+    if (req.progress) req.progress(r.rows.size(), total, t);
   }
   return r;
 }
@@ -969,19 +1340,30 @@ void print_table(const Result& r) {
   std::printf("%s (%s)\n\n", r.routine.c_str(), r.model.c_str());
   std::vector<std::size_t> width;
   for (const auto& c : r.columns) width.push_back(std::max<std::size_t>({12, c.label.size(), c.units.size() + 2}));
-  for (std::size_t j = 0; j < r.columns.size(); ++j) std::printf("%*s ", static_cast<int>(width[j]), r.columns[j].label.c_str());
+  // Without a temperature the first column holds the row labels, left-aligned.
+  const bool labelled = !r.temperature && !width.empty();
+  if (labelled)
+    for (const auto& l : r.labels) width[0] = std::max(width[0], l.size());
+  auto cell = [&](std::size_t j, const std::string& text) {
+    std::printf(labelled && j == 0 ? "%-*s " : "%*s ", static_cast<int>(width[j]), text.c_str());
+  };
+  for (std::size_t j = 0; j < r.columns.size(); ++j) cell(j, r.columns[j].label);
   std::printf("\n");
-  for (std::size_t j = 0; j < r.columns.size(); ++j)
-    std::printf("%*s ", static_cast<int>(width[j]), ("(" + r.columns[j].units + ")").c_str());
-  std::printf("\n");
-  for (const auto& row : r.rows) {
-    for (std::size_t j = 0; j < row.size(); ++j) std::printf("%*s ", static_cast<int>(width[j]), number(row[j]).c_str());
+  if (std::any_of(r.columns.begin(), r.columns.end(), [](const Column& c) { return !c.units.empty(); })) {
+    for (std::size_t j = 0; j < r.columns.size(); ++j)
+      cell(j, r.columns[j].units.empty() ? std::string() : "(" + r.columns[j].units + ")");
+    std::printf("\n");
+  }
+  for (std::size_t i = 0; i < r.rows.size(); ++i) {
+    const auto& row = r.rows[i];
+    for (std::size_t j = 0; j < row.size() && j < width.size(); ++j)
+      cell(j, labelled && j == 0 ? (i < r.labels.size() ? r.labels[i] : std::string()) : number(row[j]));
     std::printf("\n");
   }
   if (!r.messages.empty()) {
     std::printf("\nMessages:\n");
     for (const auto& m : r.messages) {
-      std::printf(" at T = %s K:\n", number(r.rows[m.row][0]).c_str());
+      if (r.temperature) std::printf(" at T = %s K:\n", number(r.rows[m.row][0]).c_str());
       for (const auto& l : m.lines) std::printf("%s\n", l.c_str());
     }
   }
@@ -989,10 +1371,15 @@ void print_table(const Result& r) {
 
 void print_csv(const Result& r) {
   for (std::size_t j = 0; j < r.columns.size(); ++j)
-    std::printf("%s\"%s (%s)\"", j ? "," : "", r.columns[j].label.c_str(), r.columns[j].units.c_str());
+    std::printf("%s%s", j ? "," : "", csv_text(with_units(r.columns[j])).c_str());
   std::printf("\n");
-  for (const auto& row : r.rows) {
+  for (std::size_t i = 0; i < r.rows.size(); ++i) {
+    const auto& row = r.rows[i];
     for (std::size_t j = 0; j < row.size(); ++j) {
+      if (!r.temperature && j == 0) {
+        std::printf("%s", csv_text(i < r.labels.size() ? r.labels[i] : std::string()).c_str());
+        continue;
+      }
       char buf[32];
       std::snprintf(buf, sizeof buf, "%.17g", row[j]);
       std::printf("%s%s", j ? "," : "", std::isnan(row[j]) ? "" : buf);
@@ -1013,11 +1400,15 @@ std::string json_string(const std::string& s) {
 }  // namespace
 
 void print_json(const Result& r) {
-  std::printf("{\"routine\": %s, \"model\": %s,\n \"columns\": [", json_string(r.routine).c_str(),
-              json_string(r.model).c_str());
+  std::printf("{\"routine\": %s, \"model\": %s, \"temperature\": %s,\n \"columns\": [", json_string(r.routine).c_str(),
+              json_string(r.model).c_str(), r.temperature ? "true" : "false");
   for (std::size_t j = 0; j < r.columns.size(); ++j)
     std::printf("%s{\"label\": %s, \"units\": %s}", j ? ", " : "", json_string(r.columns[j].label).c_str(),
                 json_string(r.columns[j].units).c_str());
+  if (!r.temperature) {
+    std::printf("],\n \"labels\": [");
+    for (std::size_t i = 0; i < r.labels.size(); ++i) std::printf("%s%s", i ? ", " : "", json_string(r.labels[i]).c_str());
+  }
   std::printf("],\n \"rows\": [");
   for (std::size_t i = 0; i < r.rows.size(); ++i) {
     std::printf("%s\n  [", i ? "," : "");

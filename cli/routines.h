@@ -2,6 +2,8 @@
 #ifndef MORVANEL_CLI_ROUTINES_H
 #define MORVANEL_CLI_ROUTINES_H
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +21,9 @@ struct Request {
   morv_int kcalc = 3, kdiag = 4, nds = 1;
   morv_int phase = 1;  // 1 vapour, 2 liquid
   bool range_warnings = true;
+  std::vector<double> values;  // --values: one per component (MORV_PHS101's source)
+  // Called after each temperature row: rows done, rows in all, the row's temperature.
+  std::function<void(std::size_t, std::size_t, double)> progress;
 };
 
 struct Column {
@@ -32,8 +37,10 @@ struct Message {
 
 struct Result {
   std::string routine, model;
-  std::vector<Column> columns;            // the first is the temperature
+  bool temperature = true;                // false: a routine without a temperature
+  std::vector<Column> columns;            // the first is the temperature (or the row labels)
   std::vector<std::vector<double>> rows;  // NaN where a value was not computed
+  std::vector<std::string> labels;        // without a temperature: the label of each row
   std::vector<Message> messages;
 };
 
@@ -48,10 +55,18 @@ struct Session {
   std::vector<double>& array(std::string_view name);
 };
 
+// A routine of the tool. With a temperature: `columns` gives the columns after T and `row`
+// computes one row per temperature. Without one (`table` set, `row` unused): `columns`
+// gives every column, the first naming the row labels, and `table` computes the one
+// result table: a label and the values after the label column for each row.
+// `needs_components` false: the routine reads no component data (--comp may be left out).
 struct RoutineSpec {
   std::string_view name, model, what;
   std::vector<Column> (*columns)(Session&);
   void (*row)(Session&, double t, std::vector<double>& out);
+  void (*table)(Session&, std::vector<std::string>& labels, std::vector<std::vector<double>>& rows) = nullptr;
+  bool needs_components = true;
+  bool has_temperature() const { return table == nullptr; }
 };
 
 const std::vector<RoutineSpec>& routines();
