@@ -267,16 +267,22 @@ Pseudo mix(frame::ByPos<double> xw, std::int64_t n, frame::ByPos<const morv_int>
     if (w > 0.0) wm += xw(i) * w;
     xw(n + i) = std::cbrt(kC.r_mix * p.tc(k) * (0.2905 - 0.085 * w) / p.pc(k));
   }
+  // The double sums are symmetric in i and j: each pair once, twice weighted.
   double vcm = 0.0, tvm = 0.0;
   for (std::int64_t i = 1; i <= n; ++i) {
     if (!(xw(i) > kC.x_min)) continue;
-    for (std::int64_t j = 1; j <= n; ++j) {
+    const double tci = p.tc(idx(i));
+    double vi = 0.0, ti = 0.0;
+    for (std::int64_t j = 1; j < i; ++j) {
       if (!(xw(j) > kC.x_min)) continue;
       const double s = xw(n + i) + xw(n + j);
-      const double term = xw(i) * xw(j) * 0.125 * s * s * s;
-      vcm += term;
-      tvm += term * std::sqrt(p.tc(idx(i)) * p.tc(idx(j)));
+      const double term = xw(j) * s * s * s;
+      vi += term;
+      ti += term * std::sqrt(tci * p.tc(idx(j)));
     }
+    const double c = xw(n + i), self = xw(i) * xw(i) * c * c * c;  // 0.125 (2c)^3 = c^3
+    vcm += 0.25 * xw(i) * vi + self;
+    tvm += 0.25 * xw(i) * ti + self * tci;
   }
   Pseudo m{0.0, 0.0, 0.0, wm, false};
   const double zcm = 0.2905 - 0.085 * wm;

@@ -202,9 +202,10 @@ bool on_target(const Problem& pb, const Point& x, double slope) noexcept {
 // A Newton step of P towards the target from x, taken in ln V and ln P where both are
 // positive (exact for P proportional to a power of V), else in V and P.
 double newton_step(const Problem& pb, const Point& x) noexcept {
-  if (x.p > 0.0 && pb.p > 0.0) {
+  const double r = x.p / pb.p;
+  if (pb.p > 0.0 && r > 0.0) {
     const double k = -x.d * x.v / x.p;
-    return x.v * std::exp((std::log(x.p) - std::log(pb.p)) / k);
+    return x.v * std::exp(std::log(r) / k);
   }
   return x.v - (x.p - pb.p) / x.d;
 }
