@@ -44,7 +44,20 @@ extern "C" {
  * 12 CVTPAR  in   real by component       Cavett parameter
  * 13 CHKFLG  i/o  real by component       1.0 = parameters checked
  * 14 CMPID   in   text(2) by component    identifiers
- * Tag "VL00    1       ". */
+ * Tag "VL00    1       ".
+ * Messages:
+ *   (1,1) ask    TC missing for a component (first of the call with the header line)
+ *   (1,2) ask    VC missing
+ *   (1,3) ask    ZC missing
+ *   (5,4) range  T/TC at or above 1 (or not a number): the critical volume is returned
+ *   (5,5) range  derivative wanted and d(rho_r)/dTR at or below -100 (or not a number):
+ *       the slope is held at -100
+ * Defaults:
+ *   TC       507.4 K; written back
+ *   VC       0.369445 m3/kmol; written back
+ *   ZC       0.26; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither; the parameters are checked
+ * whatever the code. */
 MORV_API void MORV_VL001(const double* T, const morv_int* N, const morv_int IDX[],
                          const morv_int* KCALC, const morv_int* KDIAG, const morv_int* NDS,
                          double V[], double DV[], double TC[], double VC[], double ZC[],
@@ -61,7 +74,21 @@ MORV_API void MORV_VL001(const double* T, const morv_int* N, const morv_int IDX[
  *  8 V       out  real                    mixture liquid molar volume, m3/kmol
  *  9 DV      out  real                    dV/dT, m3/(kmol K)
  * 10-15 TC, VC, ZC, CVTPAR, CHKFLG, CMPID as arguments 9-14 of MORV_VL001.
- * Tag "VL20    1       ". */
+ * Tag "VL20    1       ".
+ * Messages:
+ *   (1,1) ask    TC missing for a component (first of the call with the header line)
+ *   (1,2) ask    VC missing
+ *   (1,3) ask    ZC missing
+ *   (5,4) range  T over the pseudo-critical temperature at or above 1 (or not a number):
+ *       the pseudo-critical volume is returned
+ *   (5,5) range  derivative wanted and d(rho_r)/dTR at or below -100: held at -100 (the
+ *       message names the last component of the list)
+ * Defaults:
+ *   TC       507.4 K; written back
+ *   VC       0.369445 m3/kmol; written back
+ *   ZC       0.26; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither; the parameters are checked
+ * whatever the code. */
 MORV_API void MORV_VL201(const double* T, const double X[], const morv_int* N,
                          const morv_int IDX[], const morv_int* KCALC, const morv_int* KDIAG,
                          const morv_int* NDS, double* V, double* DV, double TC[], double VC[],
@@ -73,7 +100,10 @@ MORV_API void MORV_VL201(const double* T, const double X[], const morv_int* N,
  *  2 ZC   in  real     critical compressibility
  *  3 KDER in  logical  derivative wanted
  *  4 F1   out real
- *  5 DF1  out real     dF1/dTR, written only when KDER is set */
+ *  5 DF1  out real     dF1/dTR, written only when KDER is set
+ * Messages: none.
+ * Defaults: none.
+ * Codes: no calculation code: KDER asks for the derivative. */
 MORV_API void MORV_VL002(const double* TR, const double* ZC, const morv_logical* KDER,
                          double* F1, double* DF1);
 
@@ -81,13 +111,22 @@ MORV_API void MORV_VL002(const double* TR, const double* ZC, const morv_logical*
  *  1 TR   in  real     reduced temperature (below 1)
  *  2 KDER in  logical  derivative wanted
  *  3 F2   out real
- *  4 DF2  out real     dF2/dTR, written only when KDER is set */
+ *  4 DF2  out real     dF2/dTR, written only when KDER is set
+ * Messages: none.
+ * Defaults: none.
+ * Codes: no calculation code: KDER asks for the derivative. */
 MORV_API void MORV_VL003(const double* TR, const morv_logical* KDER, double* F2, double* DF2);
 
 /* =====================================================================================
  * Placeholders: each writes a one-line notice and returns; any argument list is accepted
  * and never read.
- * ===================================================================================== */
+ * =====================================================================================
+ * Messages: none through KVR_IRRCHK. MORV_SLXHL, MORV_SLXHV, MORV_SLXPL, MORV_SLXPL0,
+ * MORV_SLXPL1 and MORV_SLXVL write the terminal notice "DUMMY ROUTINE name CALLED." at
+ * every call; MORV_SLXIN0 writes "DUMMY ROUTINE SLXIN0 CALLED" to the units of KVR_FLES word
+ * 36 and KVR_GLOBAL word 5.
+ * Defaults: none.
+ * Codes: none (no argument is read). */
 MORV_API void MORV_SLXHL(void);
 MORV_API void MORV_SLXHV(void);
 MORV_API void MORV_SLXIN0(void);

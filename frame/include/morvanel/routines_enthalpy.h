@@ -31,7 +31,19 @@ extern "C" {
  *  9 CHKFLG  i/o  real by component       1.0 = parameters checked
  * 10 CMPID   in   text(2) by component    identifiers
  * 11 DHL     out  real                    liquid enthalpy departure, J/kmol
- * Tag "DHL2    01      ". */
+ * Tag "DHL2    01      ".
+ * Messages:
+ *   (1,1) ask    TC missing for a component (first of the call with the header line)
+ *   (1,2) ask    PC missing
+ *   (1,3) ask    ZC missing
+ *   (5,4) range  reduced pressure above 1: it is set to 1
+ *   (5,5) range  mixture critical compressibility below 0.23: the limiting table is used
+ *   (5,6) range  mixture critical compressibility above 0.29: the limiting table is used
+ * Defaults:
+ *   TC       507.4 K; written back
+ *   PC       2968820.0 Pa; written back
+ *   ZC       0.26; written back
+ * Codes: no calculation code: the value only. */
 MORV_API void MORV_DHL201(const double* P, const double X[], const morv_int* N,
                           const morv_int IDX[], const morv_int* KDIAG, double TC[], double PC[],
                           double ZC[], double CHKFLG[], const morv_word CMPID[], double* DHL);
@@ -45,7 +57,19 @@ MORV_API void MORV_DHL201(const double* P, const double X[], const morv_int* N,
  *  5 KDIAG   in   integer                 diagnostic level
  *  6 DHV     out  real                    vapour enthalpy departure, J/kmol
  *  7-11 TC, PC, ZC, CHKFLG, CMPID as arguments 6-10 of MORV_DHL201.
- * Tag "DHV2    01      ". */
+ * Tag "DHV2    01      ".
+ * Messages:
+ *   (1,1) ask    TC missing for a component (first of the call with the header line)
+ *   (1,2) ask    PC missing
+ *   (1,3) ask    ZC missing
+ *   (5,4) range  reduced pressure above 1: it is set to 1
+ *   (5,5) range  mixture critical compressibility below 0.23: the limiting table is used
+ *   (5,6) range  mixture critical compressibility above 0.29: the limiting table is used
+ * Defaults:
+ *   TC       507.4 K; written back
+ *   PC       2968820.0 Pa; written back
+ *   ZC       0.26; written back
+ * Codes: no calculation code: the value only. */
 MORV_API void MORV_DHV201(const double* P, const double X[], const morv_int* N,
                           const morv_int IDX[], const morv_int* KDIAG, double* DHV, double TC[],
                           double PC[], double ZC[], double CHKFLG[], const morv_word CMPID[]);
@@ -63,7 +87,25 @@ MORV_API void MORV_DHV201(const double* P, const double X[], const morv_int* N,
  *  8 DHV     out  real                    vapour enthalpy departure, J/kmol
  *  9 DDHV    out  real                    dDHV/dT, J/(kmol K)
  * 10-14 TC, PC, ZC, CHKFLG, CMPID as arguments 6-10 of MORV_DHL201.
- * Tag "DHV2    02      ". */
+ * Tag "DHV2    02      ".
+ * Messages:
+ *   (1,1) ask    TC missing for a component (first of the call with the header line)
+ *   (1,2) ask    PC missing
+ *   (1,3) ask    ZC missing
+ *   (5,4) range  reduced pressure below 0.01 or above 30: computed anyway
+ *   (5,5) range  mixture critical compressibility below 0.23: the limiting table is used
+ *   (5,6) range  mixture critical compressibility above 0.29: the limiting table is used
+ *   (5,7) range  reduced temperature outside the range of the ZC = 0.23 table
+ *   (5,8) range  reduced temperature outside the range of the ZC = 0.25 table
+ *   (5,9) range  reduced temperature outside the range of the ZC = 0.27 table
+ *   (5,10) range reduced temperature outside the range of the ZC = 0.29 table (two tables
+ *       interpolated can give two of these in one call)
+ * Defaults:
+ *   TC       507.4 K; written back
+ *   PC       2968820.0 Pa; written back
+ *   ZC       0.26; written back
+ * Codes: 1 and 3 value; the derivative for 2 and 3 only (not for 4 and above); 0 or less
+ * neither. */
 MORV_API void MORV_DHV202(const double* T, const double* P, const double X[], const morv_int* N,
                           const morv_int IDX[], const morv_int* KCALC, const morv_int* KDIAG,
                           double* DHV, double* DDHV, double TC[], double PC[], double ZC[],
@@ -99,7 +141,12 @@ MORV_API void MORV_DHV202(const double* T, const double* P, const double X[], co
  * 13 CVHPAR3 in   real by component       (reference engine: acentric factor)
  * 14 CVHPAR4 in   real by component       (reference engine: critical compressibility)
  * 15 CVHPAR5 in   real by component       (reference engine: not read)
- * Tag "DHL0    03      ". */
+ * Tag "DHL0    03      ".
+ * Messages:
+ *   (5,1) range  no component has the water formula: the Cavett departures stand for all
+ * Defaults: none (the Cavett parameters are the base library's).
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither (passed on to
+ * ZORCAL_DHL301 and the steam tables). */
 MORV_API void MORV_DHL003(const double* T, const double* P, const morv_int* N, const morv_int IDX[],
                           const morv_int* KCALC, const morv_int* KPASS, const morv_int* KDIAG, double DHL[],
                           double DDHL[], const morv_word FORMLA[], const double CVHPAR1[],
@@ -124,7 +171,22 @@ MORV_API void MORV_DHL003(const double* T, const double* P, const morv_int* N, c
  * 14 XW      work real(N)                 water-free mole fractions (first N-1 filled)
  * 15 DHL     out  real                    mixture liquid enthalpy departure, J/kmol
  * 16 WORK    work real                    passed to the steam tables
- * Tag "DHL2    03      ". */
+ * Tag "DHL2    03      ".
+ * Messages:
+ *   (5,1) range  no component has the water formula: the Yen-Alexander liquid departure of
+ *       the whole mixture is returned
+ *   "DHL2    01      " (1,1) ask   TC missing for a non-water component (Yen-Alexander
+ *       liquid model DHL2YAS, as MORV_DHL201)
+ *   "DHL2    01      " (1,2) ask   PC missing
+ *   "DHL2    01      " (1,3) ask   ZC missing
+ *   "DHL2    01      " (5,4) range reduced pressure above 1: set to 1
+ *   "DHL2    01      " (5,5) range mixture critical compressibility below 0.23
+ *   "DHL2    01      " (5,6) range mixture critical compressibility above 0.29
+ * Defaults:
+ *   TC       507.4 K (non-water components); written back
+ *   PC       2968820.0 Pa; written back
+ *   ZC       0.26; written back
+ * Codes: no calculation code: the value only. */
 MORV_API void MORV_DHL203(const double* T, const double* P, const double X[], const morv_int* N,
                           const morv_int IDX[], const morv_int* KDIAG, const morv_word FORMLA[], double TC[],
                           double PC[], double ZC[], double CHKFLG[], const morv_word CMPID[], morv_int IDXW[],
@@ -150,7 +212,12 @@ MORV_API void MORV_DHL203(const double* T, const double* P, const double X[], co
  * 15 ZC      i/o  real by component       critical compressibility
  * 16 CHKFLG  i/o  real by component       checked flags
  * 17 CMPID   in   text(2) by component    identifiers
- * Tag "DHL2    04      ". */
+ * Tag "DHL2    04      ".
+ * Messages:
+ *   (5,1) range  no component has the water formula: the base library's Yen-Alexander
+ *       liquid departure of the whole mixture is returned
+ * Defaults: none of its own (the water-free part is the base library's ZORCAL_DHL202).
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_DHL204(const double* T, const double* P, const double X[], const morv_int* N,
                           const morv_int* KCALC, const morv_int IDX[], double XW[], morv_int IDXW[],
                           const morv_int* KDIAG, double* DHL, double* DDHL, const morv_word FORMLA[], double TC[],
@@ -176,7 +243,26 @@ MORV_API void MORV_DHL204(const double* T, const double* P, const double X[], co
  * 15 ZC      i/o  real by component       critical compressibility (default 0.26)
  * 16 CHKFLG  i/o  real by component       1.0 = parameters checked
  * 17 CMPID   in   text(2) by component    identifiers
- * Tag "DHV2    03      ". */
+ * Tag "DHV2    03      ".
+ * Messages:
+ *   (5,1) range  no component has the water formula: the Yen-Alexander vapour departure of
+ *       the whole mixture is returned
+ *   "DHV2    02      " (1,1) ask   TC missing for a non-water component (Yen-Alexander
+ *       vapour model DHV2YAH, as MORV_DHV202)
+ *   "DHV2    02      " (1,2) ask   PC missing
+ *   "DHV2    02      " (1,3) ask   ZC missing
+ *   "DHV2    02      " (5,4) range reduced pressure below 0.01 or above 30
+ *   "DHV2    02      " (5,5) range mixture critical compressibility below 0.23
+ *   "DHV2    02      " (5,6) range mixture critical compressibility above 0.29
+ *   "DHV2    02      " (5,7) range reduced temperature outside the ZC = 0.23 table
+ *   "DHV2    02      " (5,8) range reduced temperature outside the ZC = 0.25 table
+ *   "DHV2    02      " (5,9) range reduced temperature outside the ZC = 0.27 table
+ *   "DHV2    02      " (5,10) range reduced temperature outside the ZC = 0.29 table
+ * Defaults:
+ *   TC       507.4 K (non-water components); written back
+ *   PC       2968820.0 Pa; written back
+ *   ZC       0.26; written back
+ * Codes: 1 and 3 value; the derivative for 2 and 3 only; 0 or less neither. */
 MORV_API void MORV_DHV203(const double* T, const double* P, const double X[], const morv_int* N,
                           const morv_int* KCALC, const morv_int IDX[], double XW[], morv_int IDXW[],
                           const morv_int* KDIAG, double* DHV, double* DDHV, const morv_word FORMLA[], double TC[],
@@ -244,7 +330,13 @@ MORV_API void MORV_DHV203(const double* T, const double* P, const double X[], co
  * 50 VPPAR9  in   real by component       passed to ZORCAL_PL001D
  * 51 VPPAR10 in   any                     passed to ZORCAL_PL001D
  * Not set up (ZORCAL_IDLGLV), or set up for another option code: message (2, 2) or
- * (2, 1), outputs untouched. Tag "DHL0    05      ". */
+ * (2, 1), outputs untouched. Tag "DHL0    05      ".
+ * Messages:
+ *   (2,1) ask    the model was set up for another option code than KOPT: return at once,
+ *       outputs untouched
+ *   (2,2) ask    the model is not set up: return at once, outputs untouched
+ * Defaults: none.
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_DHL005(const double* T, const morv_int* N, const morv_int IDX[],
                           const morv_int* NDS, const morv_int* KDIAG, double WORK[],
                           const morv_int* KCALC, double DHL[], double DDHL[], const morv_int* KOPT,
@@ -304,7 +396,10 @@ MORV_API void MORV_DHL005(const double* T, const morv_int* N, const morv_int IDX
  * 27 DDHVAP  out  real(N) by position     its temperature derivative, J/(kmol K)
  * 28-32 RKPAR4..RKPAR8 in real by component   passed to ZORCAL_VL004
  * 33 VPPAR9  in   real by component       passed to ZORCAL_PL001D
- * 34 VPPAR10 in   any                     passed to ZORCAL_PL001D */
+ * 34 VPPAR10 in   any                     passed to ZORCAL_PL001D
+ * Messages: none (the base-library routines it calls report their own problems).
+ * Defaults: none.
+ * Codes: 1 and 3 value, 2 and above the Clapeyron derivative term, 0 or less neither. */
 MORV_API void MORV_DHVL02(const double* T, const morv_int* N, const morv_int IDX[],
                           const morv_int* NDS, const morv_int* KDIAG, const morv_int* KCALC,
                           const double TC[], const double PC[], const double VPPAR3[],
@@ -331,7 +426,10 @@ MORV_API void MORV_DHVL02(const double* T, const morv_int* N, const morv_int IDX
  * equation code that is not a number or beyond +-1e15 counts as 0 (Watson).
  *  1 K       in   integer                 global component number
  *  2 NDS     in   integer                 data set number
- *  3 KMISS   out  integer                 1: the data are not usable; 0: usable */
+ *  3 KMISS   out  integer                 1: the data are not usable; 0: usable
+ * Messages: none.
+ * Defaults: none.
+ * Codes: no calculation code. */
 MORV_API void MORV_XDHVL1(const morv_int* K, const morv_int* NDS, morv_int* KMISS);
 
 /* MORV_HFBPS: ideal-gas enthalpy of formation of a pseudo-component from the shared
@@ -342,7 +440,10 @@ MORV_API void MORV_XDHVL1(const morv_int* K, const morv_int* NDS, morv_int* KMIS
  * word 2 first. Writes slot 37 elements 1-3 (7 per component) = slot 475 elements 1-3
  * (5 per component) times M.
  *  1 K       in   integer                 global component number
- *  2 HF      out  real                    enthalpy of formation, J/kmol */
+ *  2 HF      out  real                    enthalpy of formation, J/kmol
+ * Messages: none.
+ * Defaults: none.
+ * Codes: no calculation code. */
 MORV_API void MORV_HFBPS(const morv_int* K, double* HF);
 
 /* =====================================================================================
@@ -449,7 +550,31 @@ MORV_API void MORV_HFBPS(const morv_int* K, double* HF);
  * 64 PAR64    in   real                    ZORCAL_IDLGS1
  * 65 PAR65    in   real                    ZORCAL_IDLGS1
  * 66 PAR66    in   real                    ZORCAL_IDLGS1
- * Tag "DHL0    04      ". */
+ * Tag "DHL0    04      ".
+ * Messages: all through KVR_IRRCHK (the range-warning switch is not read). Missing-parameter
+ * messages once per component while CHKFLG stays 1.0; (1,13) and the range warnings at every
+ * call in which the condition holds.
+ *   (1,1) ask    DIPPR code and CPLDIP(1) missing (header on the first of the family)
+ *   (1,2) ask    PPDS2 code and CPLPDS(1) missing: the liquid Cp code is set to 0 (ideal-gas
+ *       Cp and heat of vaporization)
+ *   (1,3) ask    code 401 and CPLPAR(1) missing: the liquid Cp code is set to 0
+ *   (1,4) ask    code 403 and CPLPAR(13) missing: the liquid Cp code is set to 0
+ *   (1,9) ask    code 506 and CPLPAR(20) missing (NIST header on the first of the family)
+ *   (1,10) ask   code 503 and CPLPAR(29) missing
+ *   (1,13) ask   the reference liquid enthalpy H0 cannot be formed: the heat-of-vaporization
+ *       parameters are missing
+ *   (5,6) ask    IK-CAPE equation, T below its lower limit: linear extrapolation
+ *   (5,7) ask    IK-CAPE equation, T above its upper limit: linear extrapolation
+ *   (5,11) ask   NIST equation, T below its lower limit: linear extrapolation
+ *   (5,12) ask   NIST equation, T above its upper limit: linear extrapolation
+ * Defaults:
+ *   CPLDIP(1)    190440.0; written back
+ *   CPLPAR(20), CPLPAR(29)   190440.0 (codes 506, 503); written back
+ *   EQNSEL(6)    0 in place of a PPDS2 or IK-CAPE code whose first coefficient is
+ *       missing; written back
+ *   TREFHL       FENDR_PPGLOB real 2 (298.15 K) when missing; not written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither; the parameters are checked
+ * whatever the code. */
 MORV_API void MORV_DHL004(const double* T, const morv_int* N, const morv_int IDX[],
                           const morv_int* NDS, const morv_int* KDIAG, const morv_int* KCALC,
                           double DHL[], double DDHL[], double CPLDIP[], double EQNSEL[],
@@ -558,7 +683,28 @@ MORV_API void MORV_DHL004(const double* T, const morv_int* N, const morv_int IDX
  * 64 PAR64    in   real                    ZORCAL_IDLGS1
  * 65 PAR65    in   real                    ZORCAL_IDLGS1
  * 66 PAR66    in   real                    ZORCAL_IDLGS1
- * Tag "HL00    1       ". */
+ * Tag "HL00    1       ".
+ * Messages: all through KVR_IRRCHK (the range-warning switch is not read); the texts of
+ * (1,13) name DHL0DIP.
+ *   (1,1) ask    DIPPR code and CPLDIP(1) missing (header on the first of the family)
+ *   (1,4) ask    PPDS2 code and CPLPDS(1) missing: the liquid Cp code is set to 0
+ *   (1,5) ask    code 401 and CPLPAR(1) missing: the liquid Cp code is set to 0
+ *   (1,6) ask    code 403 and CPLPAR(13) missing: the liquid Cp code is set to 0
+ *   (1,9) ask    code 506 and CPLPAR(20) missing (NIST header on the first of the family)
+ *   (1,10) ask   code 503 and CPLPAR(29) missing
+ *   (1,13) ask   the reference liquid enthalpy H0 cannot be formed: the heat-of-vaporization
+ *       parameters are missing
+ *   (5,7) ask    IK-CAPE equation, T below its lower limit: linear extrapolation
+ *   (5,8) ask    IK-CAPE equation, T above its upper limit: linear extrapolation
+ *   (5,11) ask   NIST equation, T below its lower limit: linear extrapolation
+ *   (5,12) ask   NIST equation, T above its upper limit: linear extrapolation
+ * Defaults:
+ *   CPLDIP(1)    190440.0; written back
+ *   CPLPAR(20), CPLPAR(29)   190440.0 (codes 506, 503); written back
+ *   EQNSEL(6)    0 in place of a PPDS2 or IK-CAPE code whose first coefficient is
+ *       missing; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither; the parameters are checked
+ * whatever the code. */
 MORV_API void MORV_HL001(const double* T, const morv_int* N, const morv_int IDX[],
                          const morv_int* NDS, const morv_int* KDIAG, const morv_int* KCALC,
                          double CPLDIP[], const double PAR22[], const double PAR23[],

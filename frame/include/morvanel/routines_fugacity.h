@@ -32,7 +32,20 @@ extern "C" {
  *                                         sets; any other value is treated as class 1
  * 15 CHKFLG  i/o  real by component       1.0 = parameters checked
  * 16 CMPID   in   text(2) by component    identifiers
- * Tag "PHL0    01      ". */
+ * Tag "PHL0    01      ".
+ * Messages:
+ *   (1,1) ask    TC missing (first of the call with the header line)
+ *   (1,2) ask    PC missing
+ *   (1,3) ask    OMEGA missing
+ *   (5,4) range  T at or above 700 K: extrapolated linearly from 700 K
+ *   (5,5) range  P(1) at or above 2.068E+7 Pa (result unchanged)
+ *   (5,6) range  T below the lower bound for some components (their count printed)
+ * Defaults:
+ *   TC       507.4 K; written back
+ *   PC       2968820.0 Pa; written back
+ *   OMEGA    0.296; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither; the parameters are checked
+ * whatever the code. */
 MORV_API void MORV_PHL001(const double* T, const double P[], const void* UNUSED3,
                           const morv_int* N, const morv_int IDX[], const morv_int* KCALC,
                           const morv_int* NDS, const morv_int* KDIAG, double LNPHI[],
@@ -61,7 +74,25 @@ MORV_API void MORV_PHL001(const double* T, const double P[], const void* UNUSED3
  * 16 CLASS   in   real by component       class code as argument 14 of MORV_PHL001
  * 17 CHKFLG  i/o  real by component       1.0 = parameters checked
  * 18 CMPID   in   text(2) by component    identifiers
- * Tag "PHL0    02      ". */
+ * Tag "PHL0    02      ".
+ * Messages:
+ *   (1,1) ask    TC missing (first of the call with the header line)
+ *   (1,2) ask    PC missing
+ *   (1,3) ask    OMEGA missing
+ *   (1,4) ask    VLCVT1 missing
+ *   (5,5) range  T at or above 533.2 K: extrapolated linearly from 533.2 K
+ *   (5,6) range  P(1) at or above 1.379E+7 Pa (result unchanged)
+ *   (5,7) range  T above 1.3 TC for some components (their count printed)
+ *   (5,8) range  T below the lower bound for some components
+ *   (5,9) range  T above 0.93 of the average critical temperature (below 533.2 K)
+ *   (5,11) range mole fraction of light gases other than methane at or above 0.2
+ * Defaults:
+ *   TC       507.4 K; written back
+ *   PC       2968820.0 Pa; written back
+ *   OMEGA    0.296 in single precision (0.29600000381469727); written back
+ *   VLCVT1   0.01764 m3/kmol; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither; the parameters are checked
+ * whatever the code. */
 MORV_API void MORV_PHL003(const double* T, const double P[], const double X[], const morv_int* N,
                           const morv_int IDX[], const morv_int* KCALC, const morv_int* NDS,
                           const morv_int* KDIAG, double LNPHI[], double DLNPHI[], double TC[],
@@ -90,7 +121,24 @@ MORV_API void MORV_PHL003(const double* T, const double P[], const double X[], c
  * 11 CMPID   in   text(2) by component    identifiers
  * 12 LNPV    out  real(N) by position     ln of the vapour pressure, P in Pa
  * 13 DLNPV   out  real(N) by position     d(LNPV)/dT, 1/K (not changed by the cap)
- * Tag "PL00    2       ". */
+ * Tag "PL00    2       ".
+ * Messages:
+ *   (1,1) ask    TC missing (first of the call with the header line)
+ *   (1,2) ask    PC missing
+ *   (1,3) ask    PLCAVT(1) missing
+ *   (1,4) ask    PLCAVT(3) missing
+ *   (1,5) ask    PLCAVT(4) missing
+ *   (5,6) range  T at or below TMIN: the correlation value at T is returned
+ *   (5,7) range  T at or above TMAX: extrapolated linearly in 1/T
+ *   (5,8) range  ln P above the largest ln P allowed (ZORCAL_XFLSHZ real 7): capped
+ * Defaults:
+ *   TC           507.4 K; written back
+ *   PC           2968820.0 Pa; written back
+ *   PLCAVT(1)    2.08316; written back
+ *   PLCAVT(3)    TMIN 0.0 K; written back
+ *   PLCAVT(4)    TMAX 1000.0 K; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither; the parameters are checked
+ * whatever the code. */
 MORV_API void MORV_PL002(const double* T, const morv_int* N, const morv_int IDX[],
                          const morv_int* NDS, const morv_int* KCALC, const morv_int* KDIAG,
                          double TC[], double PC[], double PLCAVT[], double CHKFLG[],
@@ -126,7 +174,16 @@ MORV_API void MORV_PL002(const double* T, const morv_int* N, const morv_int IDX[
  *                                         (10.0 when TB or SG is missing)
  * 26 MBFLAG  i/o  real by component       method: marker = undecided, 1 = Maxwell-Bonnell,
  *                                         else not
- * Tag "PLMX    BC      ". */
+ * Tag "PLMX    BC      ".
+ * Messages: the missing-data messages pass the message kind 2 and are written at every call
+ * in which the data are missing.
+ *   (1,1) ask    TB and SG both missing: no result for the component
+ *   (1,2) ask    TB missing, SG given: no result for the component
+ *   (1,3) ask    SG missing, TB given: no result for the component
+ *   (5,4) both   ln P above the largest ln P allowed: capped
+ *   (5,5) both   ln P below minus the largest ln P allowed: capped
+ * Defaults: none.
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_PLMXBC(const double* T, const morv_int* N, const morv_int IDX[], const morv_int* KCALC,
                           const morv_int* KDIAG, const morv_int* NDS, const double VPPAR3[],
                           const double VPPAR4[], const double VPPAR5[], const double VPPAR1[],
@@ -168,7 +225,11 @@ MORV_API void MORV_PLMXBC(const double* T, const morv_int* N, const morv_int IDX
  * 19 CLASS   i/o  real by component       class code
  * 20 ISTAT   out  integer                 0 all well; 1 the estimation routine failed; 2 the
  *                                         steam tables failed (the last failure stands)
- * No messages. */
+ * No messages.
+ * Messages: none (failures are returned in ISTAT).
+ * Defaults: none.
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither (KCALC is also passed
+ * to the steam tables). */
 MORV_API void MORV_PHLGSC(const double* T, const double* P, const morv_int* N, const morv_int IDX[],
                           const morv_int* NDS, const morv_int* KCALC, const morv_int* KPASS, double LNPHI[],
                           double DLNPHI[], const morv_word CMPID[], const morv_word FORMLA[],
@@ -188,7 +249,10 @@ MORV_API void MORV_PHLGSC(const double* T, const double* P, const morv_int* N, c
  *  9 LPC      out  integer    KVR_IPOFF1(744) + 1 + s NC
  * 10 LOMEGA   out  integer    KVR_IPOFF1(745) + 1 + s NC
  * 11 LCLASS   out  integer    KVR_IPOFF1(746) + 1 + s NC
- * (KVR_IPOFF1(n) and KVR_IPOFF4(n): word n counted from 1.) */
+ * (KVR_IPOFF1(n) and KVR_IPOFF4(n): word n counted from 1.)
+ * Messages: none.
+ * Defaults: none.
+ * Codes: no calculation code. */
 MORV_API void MORV_PHLGSP(const morv_int* NDS, morv_int* LCMPID, morv_int* LFORMLA, morv_int* LLQSKIP,
                           morv_int* LESTPAR1, morv_int* LESTPAR2, morv_int* LESTPAR3, morv_int* LTC, morv_int* LPC,
                           morv_int* LOMEGA, morv_int* LCLASS);
@@ -214,7 +278,13 @@ MORV_API void MORV_PHLGSP(const morv_int* NDS, morv_int* LCMPID, morv_int* LFORM
  *  9 CMPID   in   text(2) by component    identifiers
  * 10 WTX     out  real by position        weight per unit mole fraction v/S (solvents only)
  * 11 WT      out  real(NC) by position    weight x v/S (or v/S); 0 for non-solvents
- * Tag "WHNR    Y1      ". */
+ * Tag "WHNR    Y1      ".
+ * Messages:
+ *   (1,1) ask    VC missing (first of the call with the header line; the data set printed
+ *       is always 1)
+ * Defaults:
+ *   VC       0.369445 m3/kmol; written back
+ * Codes: no calculation code. */
 MORV_API void MORV_WHNRY1(const double X[], const morv_int* NC, const morv_int* NSOLV, const morv_int IDX[],
                           const morv_int ISOLV[], const morv_int* KOPT, const morv_int* KDIAG, double VC[],
                           const morv_word CMPID[], double WTX[], double WT[]);
@@ -241,7 +311,16 @@ MORV_API void MORV_WHNRY1(const double X[], const morv_int* NC, const morv_int* 
  *                                         (default 0.3)
  * 13 CHKFLG  i/o  real by component       1.0 = parameters checked
  * 14 CMPID   in   text(2) by component    identifiers
- * Tag "PHSL    IQ      ". */
+ * Tag "PHSL    IQ      ".
+ * Messages:
+ *   (1,1) ask    TPT missing (first of the call with the header line)
+ *   (1,2) ask    HFUS missing
+ *   (1,3) ask    DCPLS missing
+ * Defaults:
+ *   TPT      300.0 K; written back
+ *   HFUS     100000.0 J/kmol; written back
+ *   DCPLS    0.3; written back
+ * Codes: 1 and 3 value; no derivative; 0 or less neither. */
 MORV_API void MORV_PHSLIQ(const double* T, const morv_int* N, const morv_int IDX[], const morv_int* KCALC,
                           const morv_int* NDS, const morv_int* KDIAG, const void* UNUSED7, double PHIS[],
                           const void* UNUSED9, double TPT[], double HFUS[], double DCPLS[], double CHKFLG[],
@@ -253,7 +332,11 @@ MORV_API void MORV_PHSLIQ(const double* T, const morv_int* N, const morv_int IDX
  *  2 KCALC   in   integer                 calculation code
  *  3 SOURCE  in   real(N) by position     the values
  *  4 -       -    -                       not read
- *  5 PHIS    out  real(N) by position     the result */
+ *  5 PHIS    out  real(N) by position     the result
+ * Messages: none.
+ * Defaults: none.
+ * Codes: 1 or 3 copy the values (nothing is copied for N below 1); other codes leave PHIS
+ * untouched. */
 MORV_API void MORV_PHS101(const morv_int* N, const morv_int* KCALC, const double SOURCE[], const void* UNUSED4,
                           double PHIS[]);
 
@@ -272,7 +355,10 @@ MORV_API void MORV_PHS101(const morv_int* N, const morv_int* KCALC, const double
  *  7 GLW     -    real(N) by position     scratch: the liquid values
  *  8 LNPHI   out  real(N) by position     ln f/P; NaN where P or T is not positive
  *  9 DWORK   -    real(N) by position     passed on as the last argument of both calls
- * 10 ISLICE  in   integer                 parameter slice, 10 words per unit */
+ * 10 ISLICE  in   integer                 parameter slice, 10 words per unit
+ * Messages: none of its own (the base-library routines report their own problems).
+ * Defaults: none.
+ * Codes: KCALCV is the calculation code of the vapour call (0: nothing is done). */
 MORV_API void MORV_PHLBRD(const double* T, const double P[], const morv_int* N, const morv_int IDX[],
                           const morv_int* KDIAG, const morv_int* KCALCV, double GLW[], double LNPHI[],
                           double DWORK[], const morv_int* ISLICE);
@@ -293,7 +379,11 @@ MORV_API void MORV_PHLBRD(const double* T, const double P[], const morv_int* N, 
  * 10 DLNPHI  out  real(N) by position     d(LNPHI)/dT, 1/K
  * 11-22      in   real by component       the parameter arrays of QUVX_ES12 (its arguments
  *                                         15-26; reference engine: TC K, PC Pa, OMEGA, then
- *                                         not read) */
+ *                                         not read)
+ * Messages: none of its own (the equation-of-state library reports its own problems).
+ * Defaults: none.
+ * Codes: 1 and 3 compute the coefficients; the code is passed on to the
+ * equation-of-state library. */
 MORV_API void MORV_PHV001(const double* T, const morv_int IDX[], const morv_int* N, const double P[],
                           const morv_int* KCALC, const morv_int* KDIAG, double WORK[], const morv_int* NDS,
                           double LNPHI[], double DLNPHI[], const double TC[], const double PC[], const double OMEGA[],
@@ -320,7 +410,10 @@ MORV_API void MORV_PHV001(const double* T, const morv_int IDX[], const morv_int*
  * 12 OPT     in   real                    passed on (QUVX_ES22A argument 15)
  * 13 RES     out  real(8)                 four (value, temperature derivative) pairs of
  *                                         QUVX_ES22A arguments 25-28 (reference engine: Z,
- *                                         V m3/kmol, H - Hig and G - Gig J/kmol) */
+ *                                         V m3/kmol, H - Hig and G - Gig J/kmol)
+ * Messages: none of its own (the equation-of-state library reports its own problems).
+ * Defaults: none.
+ * Codes: KCALC is passed on to the equation-of-state library. */
 MORV_API void MORV_PHV006(const double* T, const double* P, const morv_int* N, const morv_int IDX[],
                           const morv_int* KCALC, const morv_int* NDS, const morv_int* NADD, const double X[],
                           const morv_int* KDIAG, double LNPHI[], double DLNPHI[], const double* OPT, double RES[]);

@@ -86,7 +86,10 @@ MORV_API extern morv_gpswat_record MORV_GPSWAT;
  *  9 IWAT     out  integer                list position of water, 0 when absent
  * 10 KEYONLY  in   integer(2)             word 1 = 1: model list of the four key species only
  * Components found after the model list has 20 entries are left out of it and out of NREC
- * (the caller treats them as non-model components). */
+ * (the caller treats them as non-model components).
+ * Messages: none.
+ * Defaults: none.
+ * Codes: no calculation code. */
 MORV_API void MORV_CHKCMP(const morv_int* N, const morv_int IDX[], morv_int* NMOL, morv_int ISPEC[],
                           morv_int IPOS[], const morv_word FORMLA[], morv_int* NKEY, morv_int* NREC,
                           morv_int* IWAT, const morv_int KEYONLY[]);
@@ -107,7 +110,10 @@ MORV_API void MORV_CHKCMP(const morv_int* N, const morv_int IDX[], morv_int* NMO
  * 40-43 NEUNU NEUVNP NEUB NEUVSP                        out real(NNEU) by product
  * 44 NCMAX    in   integer                leading dimension of the two matrices
  * Units and meanings as the fields of MORV_GPSWAT. Of the matrices, rows and columns 1..NMOL
- * are zeroed and then the water row and column set. */
+ * are zeroed and then the water row and column set.
+ * Messages: none.
+ * Defaults: none.
+ * Codes: no calculation code. */
 MORV_API void MORV_GETPARA(const morv_int* NMOL, const morv_int ISPEC[], const morv_int* NION,
                            const morv_int* NNEU, const morv_int* NRX, double TC[], double PC[],
                            double VC[], double ZC[], double OMEGA[], double RHOREF[], double TRHO[],
@@ -130,7 +136,10 @@ MORV_API void MORV_GETPARA(const morv_int* NMOL, const morv_int ISPEC[], const m
  * Virial equation truncated after the third coefficient; the pressure is lowered until the
  * volume root is vapour-like (Z >= 0.27). Work sections: Henry's constants 1-20, B(i,j)
  * 21-420, solubility parameters and liquid volumes 421-486, FX(T) 487-506, scratch 527-626.
- * Refills MORV_GPSWAT. No messages. */
+ * Refills MORV_GPSWAT. No messages.
+ * Messages: none.
+ * Defaults: none.
+ * Codes: no calculation code. */
 MORV_API void MORV_PHIVGPSW(const double* T, const double* P, const morv_int* NMOL,
                             const morv_int ISPEC[], const double Y[], double LNPHI[], double WORK[]);
 
@@ -150,7 +159,10 @@ MORV_API void MORV_PHIVGPSW(const double* T, const double* P, const morv_int* NM
  * 547-556, mass-action quotients 557-566, true mole fractions of the ions 567-576, products
  * 577-578, molecules 579-598, activity coefficients 599-630, speciation scratch 631-730.
  * A list shorter than 4 takes the missing key species at 1e-9. Refills MORV_GPSWAT. No
- * messages. */
+ * messages.
+ * Messages: none.
+ * Defaults: none.
+ * Codes: no calculation code. */
 MORV_API void MORV_PHILGPSW(const double* T, const double* P, const morv_int* NMOL,
                             const morv_int ISPEC[], const double X[], double LNPHI[],
                             const double* PHVAL, const morv_int* KPHSET, double WORK[]);
@@ -170,7 +182,10 @@ MORV_API void MORV_PHILGPSW(const double* T, const double* P, const morv_int* NM
  * The formulas are read from the shared store (KVR_PLEX from KVR_IPOFF4 word 1). Not
  * applicable without water, with one component, or with fewer than two of water, NH3,
  * CO2 and H2S. Model components take the estimate, the others keep the caller's values
- * inside the two normalisations. Keeps its own parameter copy (not MORV_GPSWAT). */
+ * inside the two normalisations. Keeps its own parameter copy (not MORV_GPSWAT).
+ * Messages: none of its own.
+ * Defaults: none.
+ * Codes: no calculation code. */
 MORV_API void MORV_INFLGPSW(const double* T, double* P, const morv_int* N, const morv_int IDX[],
                             const double ZV[], double XEST[], double ZNORM[], const void* UNUSED,
                             const morv_int* KMODE, double WORK[], morv_int* KSTAT);
@@ -218,7 +233,10 @@ MORV_API void MORV_INFLGPSW(const double* T, double* P, const morv_int* N, const
  * QUVX_ESR03C is called when the model is not used, when a component is not a model-list
  * entry, or when 0.3 < x_w < 0.5; the EOS outputs (11, 13, 14, 25-33) then describe the
  * equation of state's phase, and they are left untouched when it is not called. Refills
- * MORV_GPSWAT when the model is used. No messages. */
+ * MORV_GPSWAT when the model is used. No messages.
+ * Messages: none of its own.
+ * Defaults: none.
+ * Codes: no calculation code. */
 MORV_API void MORV_PHIMGPSW(const double* T, const double* P, const double X[], const morv_int* N,
                             const morv_int IDX[], const morv_int* KCALC, double MWORK[],
                             const morv_int* KPHASE, const morv_int* KDIAG, const morv_int* NDS,

@@ -39,7 +39,16 @@ extern "C" {
  * 20 SDEP    out  real                    S - S_ig(T, Pref), J/(kmol K), Pref real 1 of
  *                                         FENDR_PPGLOB (written when KS = 1)
  * 21 GDEP    out  real                    HDEP - T SDEP, J/kmol (written when KG = 1)
- * Tag "ESKL    K       ". */
+ * Tag "ESKL    K       ".
+ * Messages:
+ *   (1,1) ask    TCLK missing (first of the call with the header line)
+ *   (1,2) ask    PCLK missing
+ *   (1,3) ask    OMGLK missing (it counts as 0)
+ * Defaults:
+ *   TCLK     507.4 K; written back
+ *   PCLK     2968820.0 Pa; written back
+ *   OMGLK    0 for the call; not written back
+ * Codes: no calculation code (KPHASE selects the vapour or the liquid root). */
 MORV_API void MORV_ESKLK(const double* T, const double* P, const double X[], const morv_int* N,
                          const morv_int IDX[], const morv_int* KPHASE, const morv_int* KH,
                          const morv_int* KS, const morv_int* KG, const morv_int* NDS,

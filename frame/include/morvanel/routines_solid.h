@@ -34,7 +34,13 @@ extern "C" {
  * 10 TREF    in   real                    reference temperature, K
  * 11 H       out  real(N) by position     solid enthalpy, J/kmol
  * 12 DH      out  real(N) by position     dH/dT, J/(kmol K)
- * Tag "HS00    1       ". */
+ * Tag "HS00    1       ".
+ * Messages:
+ *   (1,1) ask    CPSPOL(1) missing (first of the call with the header line; tested at every
+ *       call)
+ * Defaults:
+ *   CPSPOL(1)    45151.0; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_HS001(const double* T, const morv_int* N, const morv_int IDX[],
                          const morv_int* NDS, const morv_int* KDIAG, const morv_int* KCALC,
                          double CPSPOL[], const double HFORM[], const morv_word CMPID[],
@@ -49,7 +55,13 @@ MORV_API void MORV_HS001(const double* T, const morv_int* N, const morv_int IDX[
  * 11 TREF    in   real                    reference temperature, K
  * 12 S       out  real(N) by position     solid entropy, J/(kmol K)
  * 13 DS      out  real(N) by position     dS/dT, J/(kmol K2)
- * Tag "SS00    1       ". */
+ * Tag "SS00    1       ".
+ * Messages:
+ *   (1,1) ask    CPSPOL(1) missing (first of the call with the header line; tested at every
+ *       call)
+ * Defaults:
+ *   CPSPOL(1)    45151.0; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_SS001(const double* T, const morv_int* N, const morv_int IDX[],
                          const morv_int* NDS, const morv_int* KDIAG, const morv_int* KCALC,
                          double CPSPOL[], const double HFORM[], const double GFORM[],
@@ -62,7 +74,13 @@ MORV_API void MORV_SS001(const double* T, const morv_int* N, const morv_int IDX[
  * 12 WORK    scr  real(2N)                scratch; on return WORK(1..N) = S by position
  * 13 G       out  real(N) by position     solid Gibbs energy, J/kmol
  * 14 DG      out  real(N) by position     dG/dT, J/(kmol K)
- * Messages under the tags of MORV_HS001 and MORV_SS001. */
+ * Messages under the tags of MORV_HS001 and MORV_SS001.
+ * Messages: those of the solid enthalpy and entropy it evaluates.
+ *   "HS00    1       " (1,1) ask   CPSPOL(1) missing (enthalpy, value wanted)
+ *   "SS00    1       " (1,1) ask   CPSPOL(1) missing (entropy)
+ * Defaults:
+ *   CPSPOL(1)    45151.0; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_GS001(const double* T, const morv_int* N, const morv_int IDX[],
                          const morv_int* NDS, const morv_int* KDIAG, const morv_int* KCALC,
                          double CPSPOL[], const double HFORM[], const double GFORM[],
@@ -81,13 +99,27 @@ MORV_API void MORV_GS001(const double* T, const morv_int* N, const morv_int IDX[
  *  8 CMPID   in   text(2) by component    identifiers
  *  9 DELH    out  real(N) by position     enthalpy difference, J/kmol
  * 10 DDELH   out  real(N) by position     d(DELH)/dT, J/(kmol K)
- * Tag "DHLS    01      ". */
+ * Tag "DHLS    01      ".
+ * Messages:
+ *   (1,1) ask    C1 missing (first of the call with the header line; tested at every call)
+ *   (5,2) range  T below TL
+ *   (5,3) range  T above TU
+ * Defaults:
+ *   DHLSPL(1)    0.0; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_DHLS01(const double* T, const morv_int* N, const morv_int IDX[],
                           const morv_int* NDS, const morv_int* KDIAG, const morv_int* KCALC,
                           double DHLSPL[], const morv_word CMPID[], double DELH[], double DDELH[]);
 
 /* MORV_DHVS01: the same polynomial model for the parameter DHVSPL (DHVSPOLY).
- * Arguments as MORV_DHLS01 with DHVSPL as argument 7. Tag "DHVS    01      ". */
+ * Arguments as MORV_DHLS01 with DHVSPL as argument 7. Tag "DHVS    01      ".
+ * Messages:
+ *   (1,1) ask    C1 missing (first of the call with the header line; tested at every call)
+ *   (5,2) range  T below TL
+ *   (5,3) range  T above TU
+ * Defaults:
+ *   DHVSPL(1)    0.0; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_DHVS01(const double* T, const morv_int* N, const morv_int IDX[],
                           const morv_int* NDS, const morv_int* KDIAG, const morv_int* KCALC,
                           double DHVSPL[], const morv_word CMPID[], double DELH[], double DDELH[]);
@@ -118,7 +150,12 @@ MORV_API void MORV_DHVS01(const double* T, const morv_int* N, const morv_int IDX
  * 11 JCOMP   in   integer  global component number (names the component in warnings)
  * 12 KDIAG   in   integer  diagnostic level
  * 13 CMPID   in   text(2) by component  identifiers
- * Tag "PS00    4       ". */
+ * Tag "PS00    4       ".
+ * Messages:
+ *   (5,1) range  T below TL
+ *   (5,2) range  T above TU
+ * Defaults: none.
+ * Codes: no calculation code. */
 MORV_API void MORV_PS004(const void* UNUSED, const double* T, const double* C1,
                          const double* C2, const double* C3, const double* C4,
                          const double* C5, const double* TL, const double* TU, double* RES,
@@ -138,7 +175,12 @@ MORV_API void MORV_PS004(const void* UNUSED, const double* T, const double* C1,
  * 15 JCOMP   in   integer  global component number
  * 16 KDIAG   in   integer  diagnostic level
  * 17 CMPID   in   text(2) by component  identifiers
- * Tag "PS00    5       ". */
+ * Tag "PS00    5       ".
+ * Messages:
+ *   (5,1) range  T below TL
+ *   (5,2) range  T above TU
+ * Defaults: none.
+ * Codes: no calculation code. */
 MORV_API void MORV_PS005(const void* UNUSED, const double* T, const double* C1,
                          const double* C2, const double* C3, const double* C4,
                          const double* C5, const double* C6, const double* CPA,
@@ -167,7 +209,36 @@ MORV_API void MORV_PS005(const void* UNUSED, const double* T, const double* C1,
  * 14 CMPID   in   text(2) by component    identifiers
  * 15 DHSUB   out  real(N) by position     sublimation enthalpy, J/kmol
  * 16 DDHSUB  out  real(N) by position     d(DHSUB)/dT, J/(kmol K)
- * Tag "DHVS    02      "; the integrals report under the tags of MORV_PS004, MORV_PS005. */
+ * Tag "DHVS    02      "; the integrals report under the tags of MORV_PS004, MORV_PS005.
+ * Messages: missing parameters tested at every call, the first written with the header line.
+ *   (1,1) ask    DHFUS missing
+ *   (1,2) ask    DHVAP missing
+ *   (1,3) ask    CPINT missing
+ *   (1,4) ask    CPSPOL(1) missing
+ *   (1,5) ask    CPIG(1) missing
+ *   (1,6) ask    CPIG(9) missing (tested when CPIG(7) is not 0)
+ *   (1,7) ask    CPIG(10) missing
+ *   (1,8) ask    CPIG(11) missing
+ *   (1,9) ask    TREF1 missing
+ *   (1,10) ask   TREF2 missing
+ *   (5,11) range T below the CPSPOL lower limit
+ *   (5,12) range T above the CPSPOL upper limit
+ *   (5,13) range T above the CPIG upper limit
+ *   (5,14) range T below the CPIG lower limit
+ *   "PS00    4       " (5,1) range  TREF1 (or T) below the solid Cp range, from MORV_PS004
+ *   "PS00    4       " (5,2) range  TREF1 (or T) above the solid Cp range
+ *   "PS00    5       " (5,1) range  TREF2 (or T) below the ideal-gas Cp range, from MORV_PS005
+ *   "PS00    5       " (5,2) range  TREF2 (or T) above the ideal-gas Cp range
+ * Defaults:
+ *   DHFUS        13039000.0 J/kmol; written back
+ *   DHVAP        28872200.0 J/kmol; written back
+ *   CPINT        68380000.0 J/kmol; written back
+ *   CPSPOL(1)    200000.0; written back
+ *   CPIG(1)      -4412.89; written back
+ *   CPIG(9), CPIG(10), CPIG(11)   33256.0, 21.286, 1.5; written back
+ *   TREF1        177.8 K; written back
+ *   TREF2        341.9 K; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_DHVS02(const double* T, const morv_int* N, const morv_int IDX[],
                           const morv_int* NDS, const morv_int* KDIAG, const morv_int* KCALC,
                           double CPSPOL[], double CPIG[], double DHFUS[], double DHVAP[],
@@ -189,7 +260,42 @@ MORV_API void MORV_DHVS02(const double* T, const morv_int* N, const morv_int IDX
  * 16 CMPID   in   text(2) by component    identifiers
  * 17 LNPS    out  real(N) by position     ln of the sublimation pressure
  * 18 DLNPS   out  real(N) by position     d(LNPS)/dT, 1/K
- * Tag "PS00    2       ". */
+ * Tag "PS00    2       ".
+ * Messages: missing parameters tested at every call, the first written with the header line.
+ *   (1,1) ask    DHFUS missing
+ *   (1,2) ask    DHVAP missing
+ *   (1,3) ask    CPINT missing
+ *   (1,4) ask    CPSPOL(1) missing
+ *   (1,5) ask    CPIG(1) missing
+ *   (1,6) ask    CPIG(9) missing (tested when CPIG(7) is not 0)
+ *   (1,7) ask    CPIG(10) missing
+ *   (1,8) ask    CPIG(11) missing
+ *   (1,9) ask    TREF1 missing
+ *   (1,10) ask   TREF2 missing
+ *   (1,11) ask   TREF3 missing
+ *   (1,12) ask   PSREF missing
+ *   (5,13) range T below the CPSPOL lower limit
+ *   (5,14) range T above the CPSPOL upper limit
+ *   (5,15) range T above the CPIG upper limit
+ *   (5,16) range T below the CPIG lower limit
+ *   "PS00    4       " (5,1) range  a reference temperature below the solid Cp range, from
+ *       MORV_PS004
+ *   "PS00    4       " (5,2) range  a reference temperature above the solid Cp range
+ *   "PS00    5       " (5,1) range  a reference temperature below the ideal-gas Cp range,
+ *       from MORV_PS005
+ *   "PS00    5       " (5,2) range  a reference temperature above the ideal-gas Cp range
+ * Defaults:
+ *   DHFUS        13039000.0 J/kmol; written back
+ *   DHVAP        28872200.0 J/kmol; written back
+ *   CPINT        68380000.0 J/kmol; written back
+ *   CPSPOL(1)    200000.0; written back
+ *   CPIG(1)      -4412.89; written back
+ *   CPIG(9), CPIG(10), CPIG(11)   33256.0, 21.286, 1.5; written back
+ *   TREF1        177.8 K; written back
+ *   TREF2        341.9 K; written back
+ *   TREF3        177.8 K; written back
+ *   PSREF        2.607; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_PS002(const double* T, const morv_int* N, const morv_int IDX[],
                          const morv_int* NDS, const morv_int* KDIAG, const morv_int* KCALC,
                          double CPSPOL[], double CPIG[], double DHFUS[], double DHVAP[],

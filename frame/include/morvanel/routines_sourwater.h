@@ -31,7 +31,14 @@ extern "C" {
  *  8 UNUSED -    any                   not read
  *  9 LNK    out  real(N) by position   ln K of the four components; other entries
  *                                      are left alone
- * Works in the records MORV_SWEQ1 and MORV_SWEQ2 (below). Tag "SWEQ            ". */
+ * Works in the records MORV_SWEQ1 and MORV_SWEQ2 (below). Tag "SWEQ            ".
+ * Messages: KVR_IRRCHK gets word 8 of KVR_GLOBAL as its control word.
+ *   (2,1) ask    none of ammonia, carbon dioxide, hydrogen sulfide and water in the liquid:
+ *       return (K-values 1)
+ *   (3,2) ask    other components present and KOPT 0: their K-values are 1, the calculation
+ *       goes on
+ * Defaults: none.
+ * Codes: no calculation code (KOPT selects the behaviour). */
 MORV_API void MORV_SWEQ(const double* T, const double* P, const double X[], const morv_int* N,
                         const morv_int IDX[], const morv_int* KOPT, const morv_int* KDIAG,
                         const void* UNUSED, double LNK[]);

@@ -54,7 +54,21 @@ extern "C" {
  * parameters are still checked). A position whose reduced temperature or pressure is not
  * a number is left untouched; a saturated volume equal to the missing-value marker (no
  * result of the base library) is returned uncorrected.
- * Tag "VL00    5       ". */
+ * Tag "VL00    5       ".
+ * Messages:
+ *   (1,1) ask    TC missing for a component (first of the call with the header line)
+ *   (1,2) ask    PC missing
+ *   (1,3) ask    ZC missing
+ *   (1,4) ask    OMEGA missing
+ *   (5,5) range  T/TC at or above 1: held at 1
+ *   (5,6) range  P(i) at or below the vapour pressure: the saturated volume is returned
+ * Defaults:
+ *   TC       507.4 K; written back
+ *   PC       2968820.0 Pa; written back
+ *   ZC       0.26; written back
+ *   OMEGA    0.296; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither (the base library gets 3
+ * for 2 and above); the parameters are checked whatever the code. */
 MORV_API void MORV_VL005(const double* T, const double P[], const morv_int* N, const morv_int IDX[],
                          const morv_int* KVSAT, double PVWORK[], double VSWORK[], const morv_int* KCALC,
                          const morv_int* KDIAG, const morv_int* NDS, double V[], double DV[], double TC[],
@@ -87,7 +101,22 @@ MORV_API void MORV_VL005(const double* T, const double P[], const morv_int* N, c
  * 20 RKMPAR4 in   real by component       passed on
  * Without usable pseudo-critical constants (N < 1, fractions summing to 0, anything not a
  * number) the outputs are left untouched.
- * Tag "VL20    4       ". */
+ * Tag "VL20    4       ".
+ * Messages:
+ *   (1,1) ask    TC missing for a component (first of the call with the header line)
+ *   (1,2) ask    PC missing
+ *   (1,3) ask    ZC missing
+ *   (1,4) ask    OMEGA missing
+ *   (5,5) range  pseudo-critical reduced temperature at or above 1: held at 1
+ *   (5,6) range  P at or below the estimated bubble pressure: the saturated volume is
+ *       returned
+ * Defaults:
+ *   TC       507.4 K; written back
+ *   PC       2968820.0 Pa; written back
+ *   ZC       0.26; written back
+ *   OMEGA    0.296; written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither (ZORCAL_VL202 gets 3 for
+ * 2 and above); the parameters are checked whatever the code. */
 MORV_API void MORV_VL204(const double* T, const double* P, const double X[], const morv_int* N,
                          const morv_int IDX[], const morv_int* KCALC, const morv_int* KDIAG, const morv_int* NDS,
                          double* V, double* DV, double TC[], double PC[], double ZC[], double OMEGA[],
@@ -129,7 +158,15 @@ MORV_API void MORV_VL204(const double* T, const double* P, const double X[], con
  *                                         of 3.0784491983; any other value: up to 2.785
  * A solvent without a saturated volume (no result of the base library, or none at all)
  * leaves its VBAR and DVBAR untouched.
- * Tag "VPM0    2       ". */
+ * Tag "VPM0    2       ".
+ * Messages:
+ *   (1,1) ask    VLBROC(1) of a solvent missing (first of the call with the header line)
+ *   (1,2) ask    VLBROC(1) of a solute missing
+ *   (5,3) range  reduced density at or above 3.2: evaluated at the upper limit
+ *   (5,4) range  reduced density below 2.0: evaluated at the lower limit
+ * Defaults:
+ *   VLBROC(1)    0.0939446 m3/kmol (tested at every call); written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_VPM02(const double* T, const double* P, const morv_int* NSV, const morv_int* NSL,
                          const morv_int IDX[], const morv_int ISV[], const morv_int ISL[], double VSWORK[],
                          morv_int KSVWK[], const morv_int* KCALC, const morv_int* KDIAG, const morv_int* NDS,
@@ -166,7 +203,11 @@ MORV_API void MORV_VPM02(const double* T, const double* P, const morv_int* NSV, 
  * 16 RKPAR3  in   real by component       acentric factor (passed on)
  * 17 EQNSEL  in   real by component       passed on
  * 18-22 RKPAR4 .. RKPAR8   in             passed on
- * 23 VL4FLG  i/o  integer                 the flag of ZORCAL_VL004 (passed on) */
+ * 23 VL4FLG  i/o  integer                 the flag of ZORCAL_VL004 (passed on)
+ * Messages: none.
+ * Defaults: none.
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither (passed on to ZORCAL_VL004
+ * as given). */
 MORV_API void MORV_VL008(const double* T, const morv_int* N, const morv_int IDX[], const morv_int* NDS,
                          const morv_int* KDIAG, const morv_int* KCALC, double V[], double DV[],
                          const double VLFIX[], const double TC[], const double PC[], const double ZEROVL[],
@@ -193,7 +234,13 @@ MORV_API void MORV_VL008(const double* T, const morv_int* N, const morv_int IDX[
  * 12 ZRAPOL  in   real(3) by component    a, b (1/K), c (1/K2) of ZRA(T)
  * 13 CMPID   in   text(2) by component    identifiers
  * A position whose reduced temperature is not a number is left untouched.
- * Tag "VL01    0       ". */
+ * Tag "VL01    0       ".
+ * Messages:
+ *   (5,1) ask    T/TC at or above 1: V = B Z(TC) is written whatever the code
+ *   (5,2) ask    derivative wanted and T/TC at or above 0.99: the derivative at TR = 0.99
+ * Defaults: none.
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither; at T/TC of 1 or more the
+ * value is written for every code. */
 MORV_API void MORV_VL010(const double* T, const morv_int* N, const morv_int IDX[], const morv_int* KCALC,
                          const morv_int* KDIAG, const void* UNUSED6, double V[], double DV[], const double TC[],
                          const double PC[], const void* UNUSED11, const double ZRAPOL[],
@@ -221,7 +268,15 @@ MORV_API void MORV_VL010(const double* T, const morv_int* N, const morv_int IDX[
  *                                         further, c two planes further
  * 15 VTCPR   in   real(NC, NC)            pair products of the mixing rule, (kj, ki) at
  *                                         kj + NC (ki-1), K m6/kmol2
- * Tag "VL20    8       ". */
+ * Tag "VL20    8       ".
+ * Messages:
+ *   (5,1) ask    T over the pseudo-critical temperature at or above 1: V = B Z(Tm) is
+ *       written whatever the code
+ *   (5,2) ask    derivative wanted and the reduced temperature at or above 0.99: the
+ *       derivative at TR = 0.99
+ * Defaults: none.
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither; at a reduced temperature
+ * of 1 or more the value is written for every code. */
 MORV_API void MORV_VL208(const double* T, const double X[], const morv_int* N, const morv_int IDX[],
                          const morv_int* KCALC, const morv_int* KDIAG, const void* UNUSED7, double* V,
                          double* DV, const double TC[], const double PC[], const double VC[],
@@ -235,7 +290,10 @@ MORV_API void MORV_VL208(const double* T, const double X[], const morv_int* N, c
  *  3 N       in   integer                 number of components
  *  4 KCALC   in   integer                 calculation code
  *  5 V       out  real(N) by position     molar volume, m3/kmol
- *  6 DV      out  real(N) by position     dV/dT = R/P, m3/(kmol K) */
+ *  6 DV      out  real(N) by position     dV/dT = R/P, m3/(kmol K)
+ * Messages: none.
+ * Defaults: none.
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_VV001(const double* T, const double P[], const morv_int* N, const morv_int* KCALC, double V[],
                          double DV[]);
 
@@ -244,7 +302,10 @@ MORV_API void MORV_VV001(const double* T, const double P[], const morv_int* N, c
  *  2 P       in   real                    pressure, Pa
  *  3 KCALC   in   integer                 calculation code
  *  4 V       out  real                    molar volume, m3/kmol
- *  5 DV      out  real                    dV/dT, m3/(kmol K) */
+ *  5 DV      out  real                    dV/dT, m3/(kmol K)
+ * Messages: none.
+ * Defaults: none.
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither. */
 MORV_API void MORV_VV201(const double* T, const double* P, const morv_int* KCALC, double* V, double* DV);
 
 /* =====================================================================================
@@ -296,7 +357,46 @@ MORV_API void MORV_VV201(const double* T, const double* P, const morv_int* KCALC
  * 34 LDNIST  in   integer                 rows of NISTPR per component
  * 35 VPPAR9  in   real by component       vapour-pressure model data (passed on)
  * 36 VPPAR10 in   (not read)              vapour-pressure model data (passed on)
- * Tag "VL00    7       ". */
+ * Tag "VL00    7       ".
+ * Messages: each family (COSTALD, DIPPR, PPDS2, IK-CAPE, NIST) has its own header line on its
+ * first message of a call. The COSTALD-family messages are written for a parameter found in
+ * no other data source.
+ *   (1,1) ask    TC missing
+ *   (1,2) ask    PC missing
+ *   (1,3) ask    OMGCTD and OMEGA missing
+ *   (1,4) ask    VSTCTD and VC missing
+ *   (1,6) ask    VSTCTD at or below 0 (COSTALD family), or the first DNLDIP coefficient
+ *       missing for a DIPPR equation (DIPPR family)
+ *   (1,13) ask   equation 301 and DNLPDS(1) missing
+ *   (1,14) ask   equation 302 and RACKET(1) missing
+ *   (1,15) ask   equation 401-499 and VLPO (NISTPR row 1) missing
+ *   (1,16) ask   equation 515 and NISTPR row 13 missing
+ *   (1,17) ask   equation 504 and NISTPR row 18 missing
+ *   (1,18) ask   equation 503 and NISTPR row 29 missing
+ *   (2,21) ask   equation 501-599 without an evaluator
+ *   (5,7) range  COSTALD, TR above 1: the volume at TR = 1
+ *   (5,8) range  COSTALD, TR between 0.95 and 1: linear interpolation
+ *   (5,9) range  DIPPR, T above the upper limit: evaluated at the limit
+ *   (5,10) range DIPPR, T below the lower limit: evaluated at the limit
+ *   (5,11) range DIPPR 105, value wanted and T above C: the saturated volume at TR = 1
+ *   (5,12) range DIPPR 105, derivative wanted and T at or above C: the derivative is 0
+ *   (5,19) range NIST equation, T below its lower limit: linear extrapolation
+ *   (5,20) range NIST equation, T above its upper limit: linear extrapolation
+ * Defaults:
+ *   OMGCTD   OMEGA when missing; written back
+ *   VSTCTD   VC when missing; written back
+ *   TC       507.4 K (COSTALD without another data source); written back
+ *   PC       2968820.0 Pa (COSTALD without another data source, and equation 515); written
+ *       back
+ *   OMGCTD   0.25 (COSTALD without another data source); written back
+ *   VSTCTD   1.52017 m3/kmol when missing or at or below 0 (COSTALD without another data
+ *       source); written back
+ *   DNLDIP(1), NISTPR(1)   0.65782 kmol/m3; written back
+ *   EQNSEL(2)    the data source found at the first check; written back
+ *   NISTPR(13)   the component's COSTALD parameter, or its default, when missing (equation
+ *       515); not written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither; the parameters are checked
+ * whatever the code. */
 MORV_API void MORV_VL007(const double* T, const double P[], const morv_int* N, const morv_int* KCALC,
                          const morv_int IDX[], const morv_int* KDIAG, const morv_int* NDS, double V[],
                          double DV[], double TC[], double PC[], const double VC[], const double OMEGA[],
@@ -339,7 +439,25 @@ MORV_API void MORV_VL007(const double* T, const double P[], const morv_int* N, c
  * 22 VPPAR1  in   real(9) by component    extended Antoine vapour pressure (passed on, N = 1)
  * 23 VPPAR2  in   real(7) by component    DIPPR 101 vapour pressure (passed on, N = 1)
  * 24-31 VPPAR3 to VPPAR10  in             vapour-pressure model data (passed on)
- * Tag "VL20    6       ". */
+ * Tag "VL20    6       ".
+ * Messages:
+ *   (1,1) ask    TC missing (first of the call with the header line)
+ *   (1,2) ask    PC missing (N of 1 or less)
+ *   (1,3) ask    OMGCTD and OMEGA missing
+ *   (1,4) ask    VSTCTD and VC missing
+ *   (1,6) ask    VSTCTD at or below 0
+ *   (5,7) range  pseudo-critical TR above 1: the volume at TR = 1
+ *   (5,8) range  pseudo-critical TR between 0.95 and 1: linear interpolation
+ *   (5,9) range  the mole fractions (electrolytes excluded) do not sum to 1: normalized
+ *       (written only for a switch above 0)
+ * Defaults:
+ *   OMGCTD   OMEGA when missing, else 0.25; written back
+ *   VSTCTD   VC when missing, else 1.52017 m3/kmol (also for a value at or below 0);
+ *       written back
+ *   TC       507.4 K; written back
+ *   PC       2968820.0 Pa (N of 1 or less); written back
+ * Codes: 1 and 3 value, 2 and above derivative, 0 or less neither; the parameters are checked
+ * whatever the code. */
 MORV_API void MORV_VL206(const double* T, const double* P, const double X[], const morv_int* N,
                          const morv_int* KCALC, const morv_int IDX[], const morv_int* KDIAG,
                          const morv_int* NDS, double* V, double* DV, double TC[], double PC[],
@@ -378,7 +496,20 @@ MORV_API void MORV_VL206(const double* T, const double* P, const double X[], con
  * 18 CHKFLG  i/o  real by component       1.0 = parameters checked
  * 19 CCODE   in   real by component       class code: 19 water, 511 its pair partner,
  *                                         54 and 30 fixed-omega classes
- * Tag "KORC    TD      ". */
+ * Tag "KORC    TD      ".
+ * Messages:
+ *   (1,1) ask    TC missing (first of the call with the header line)
+ *   (1,2) ask    PC missing (N of 1 or less)
+ *   (1,3) ask    OMGCTD and OMEGA missing
+ *   (1,4) ask    VSTCTD and VC missing
+ *   (1,6) ask    VSTCTD at or below 0
+ * Defaults:
+ *   OMGCTD   OMEGA when missing, else 0.25; written back
+ *   VSTCTD   VC when missing, else 1.52017 m3/kmol (also for a value at or below 0);
+ *       written back
+ *   TC       507.4 K; written back
+ *   PC       2968820.0 Pa (N of 1 or less); written back
+ * Codes: no calculation code: the density only. */
 MORV_API void MORV_KORCTD(const double* T, const double* P, const double X[], const morv_int* N,
                           const morv_int IDX[], const morv_int* KDIAG, const morv_int* NDS,
                           const morv_int KMETH[], double* TRM, double* RHO, double TC[],
