@@ -406,7 +406,8 @@ double dhv2yas(double p, frame::ByPos<const double> x, frame::ByPos<const morv_i
     frame::emit(kVapour.pr, kdiag, {pr});
     pr = 1.0;
   }
-  const double w = -std::log(pr);
+  // At or below zero pressure w is not used (the ideal gas): not taken of a log of zero.
+  const double w = pr > 0.0 ? -std::log(pr) : 0.0;
   const Value v = by_compressibility(kVapour, kdiag, s.zcm, [&](int r) noexcept {
     if (!(pr > 0.0)) return Value{};  // zero pressure: the ideal gas
     const DHV2YASRow& t = kDHV2YAS[r];

@@ -557,7 +557,8 @@ void start(const LiquidInput& in, double* work) noexcept {
   const double acid = x.x3 + x.x4;
   double h;
   if (d >= 0.0) {
-    h = s.k2(2) * d * x.x1 / acid;
+    // Ammonia without acid gases (X3 = X4 = 0): h is the quotient's limit, +infinity.
+    h = acid == 0.0 && d > 0.0 ? HUGE_VAL : s.k2(2) * d * x.x1 / acid;
   } else if (x.x3 < x.x4) {
     const double u = x.x4 * (1.0 - x.x2 / acid);
     h = (x.x4 - u) * x.x1 / (s.k2(3) * u);
@@ -565,8 +566,16 @@ void start(const LiquidInput& in, double* work) noexcept {
     const double u = x.x3 * (1.0 - x.x2 / acid);
     h = (x.x3 - u) / (s.k2(5) * u);
   }
-  double hplus = s.k2(1) * x.x1 / (h * x.xt);
-  double ph = -kLog10e * std::log(hplus * kW * x.xt / x.x1);
+  // The estimate's limits are taken without a division by zero or a log of zero, and the
+  // clamp below then starts from the pH floor or ceiling: h = 0 (acid gases without
+  // ammonia, or the ammonia exactly balancing them, X2 = X3 + X4) is pH -> -infinity;
+  // no hydrogen ion left (h infinite: ammonia without acid gases) is pH -> +infinity.
+  double hplus = HUGE_VAL, ph = -HUGE_VAL;
+  if (h != 0.0) {
+    hplus = s.k2(1) * x.x1 / (h * x.xt);
+    const double a = hplus * kW * x.xt / x.x1;
+    ph = a == 0.0 ? HUGE_VAL : -kLog10e * std::log(a);
+  }
   const double estimate = ph;
   ph = clamp(ph, 5.0, 12.0);
   if (in.ph_given) ph = clamp(in.phval, kPhMin, kPhMax);

@@ -25,7 +25,8 @@ double store_threshold() noexcept {
   return v;
 }
 
-bool missing(double v) noexcept { return !(std::fabs(v) < store_threshold()); }
+// Quiet comparison: a NaN (missing by the contract) raises no invalid-operation flag.
+bool missing(double v) noexcept { return !std::isless(std::fabs(v), store_threshold()); }
 
 struct Critical {
   bool ok;

@@ -110,6 +110,9 @@ ValueSlope with_limits(const Set& s, double T) noexcept {
   if (T < lo) tb = lo;
   else if (T > hi) tb = hi;
   else return form_at(s, T);
+  // A limit at or below 0 K (a zeroed set's upper limit): both forms hold log(T), so there
+  // is no value there to continue from; said before evaluating, without the log of zero.
+  if (!(tb > 0.0)) return {};
   const ValueSlope b = form_at(s, tb);
   if (!b.ok) return {};
   const double slope = -tb * tb * b.dy;  // d lnP / d(1/T)

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "correlation_checks.h"
+#include "fp_traps.h"
 
 namespace morv::test {
 namespace {
@@ -296,6 +297,7 @@ TEST(CubicPure, MagnitudeKeepsTheSignOfAGeometricMean) {
 }
 
 TEST(CubicPure, UnusableInputsGiveNoResult) {
+  FpTrapsOff guard;  // bad input throughout (zero, negative, NaN, infinite constants and states)
   const double nan = std::nan(""), inf = HUGE_VAL, m = cubic::kappa_pr(0.15);
   const cubic::Form& f = cubic::kPengRobinson;
   EXPECT_FALSE(cubic::pure(f, 300.0, 0.0, 4e6, m, kR).ok);

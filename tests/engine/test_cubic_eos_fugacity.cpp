@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 
@@ -334,6 +335,7 @@ TEST_F(CubicEosFugacity, OutOfRangeGivesNoResult) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    FpTrapsOff guard;  // every case is bad input
     Eos eos;
     if (c.missing_tc) eos.tc[static_cast<std::size_t>(c.missing_tc - 1)] = 1.0e35;
     const Out o = eos(c.t, c.p, c.x, c.idx, 1);

@@ -13,6 +13,7 @@
 #include "correlation_checks.h"
 #include "engine/databank/databank.h"
 #include "engine/steam/if97.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 
@@ -197,6 +198,7 @@ TEST_F(Dippr, StatusOfBadInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    FpTrapsOff guard;  // every case is bad input
     const Eq e = eq(c.form, c.c, c.T);
     EXPECT_EQ(e.status, c.status);
     EXPECT_EQ(e.y, m);
@@ -315,6 +317,7 @@ TEST_F(Dippr, IntegralFlagsAndNoResult) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    FpTrapsOff guard;  // every case is bad input
     const Int r = integral(k.form, k.c, k.t1, k.t2, k.tc);
     EXPECT_EQ(r.h, m);
     EXPECT_EQ(r.cp, 0.0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "correlation_checks.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/morvanel.h"
 #include "morvanel/platform.h"
@@ -171,6 +172,7 @@ TEST_F(GeneralLiquidEnthalpy, CalculationCodeAndTheEleventhArgument) {
 }
 
 TEST_F(GeneralLiquidEnthalpy, ComponentsWithoutUsableParametersGiveNoResult) {
+  FpTrapsOff guard;  // bad input throughout
   Case c({"N-HEXANE", "HELIUM-4"});
   // Helium has no DIPPR 107 set (its heat capacity is the polynomial 5R/2).
   EXPECT_EQ(c.hl(3.0, 2), std::make_pair(Host::marker(), 0.0));

@@ -12,6 +12,7 @@
 
 #include "correlation_checks.h"
 #include "engine/base/heat_of_vaporization.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 #include "morvanel/reference_enthalpy.h"
@@ -156,12 +157,15 @@ TEST_F(EngineHeatOfVaporization, SetsAreTriedInTheOrderOfTheSelector) {
 
 TEST_F(EngineHeatOfVaporization, NoResultAndCalculationCodes) {
   Hv h = from_databank("BENZENE");
-  EXPECT_EQ(h.at(0.0).first, marker());
-  EXPECT_EQ(h.at(0.0).second, 0.0);
-  EXPECT_EQ(h.at(std::numeric_limits<double>::quiet_NaN()).first, marker());
-  Hv none;
-  none.tc = 500.0;
-  EXPECT_EQ(none.at(300.0).first, marker());
+  {
+    FpTrapsOff guard;  // zero and NaN temperatures, no data: bad input
+    EXPECT_EQ(h.at(0.0).first, marker());
+    EXPECT_EQ(h.at(0.0).second, 0.0);
+    EXPECT_EQ(h.at(std::numeric_limits<double>::quiet_NaN()).first, marker());
+    Hv none;
+    none.tc = 500.0;
+    EXPECT_EQ(none.at(300.0).first, marker());
+  }
   // KCALC 2: the derivative only; 1: the value only.
   const auto two = h.at(300.0, 2), one = h.at(300.0, 1);
   EXPECT_EQ(two.first, -7.0);

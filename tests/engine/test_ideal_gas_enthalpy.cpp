@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "correlation_checks.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 #include "morvanel/reference_enthalpy.h"
@@ -118,12 +119,16 @@ TEST_F(IdealGasEnthalpy, ShiftedBasisAndMixtures) {
 TEST_F(IdealGasEnthalpy, NoResultAndCalculationCodes) {
   IdealGas g({"N-HEXANE"});
   for (double t : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
+    FpTrapsOff guard;  // zero, negative, NaN temperatures
     const auto r = g.one(t);
     EXPECT_EQ(r.first, marker());
     EXPECT_EQ(r.second, 0.0);
   }
   g.cpigdp[0] = marker();
-  EXPECT_EQ(g.one(300.0).first, marker());  // no usable set
+  {
+    FpTrapsOff guard;  // no usable set on purpose
+    EXPECT_EQ(g.one(300.0).first, marker());
+  }
   IdealGas h({"BENZENE"});
   const auto two = h.one(300.0, 2), one = h.one(300.0, 1), none = h.one(300.0, 0);
   EXPECT_EQ(two.first, -7.0);

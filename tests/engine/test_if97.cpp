@@ -1,5 +1,6 @@
 // Tests of the IAPWS-IF97 steam tables of the reference engine (engine/steam/if97.h).
 #include "engine/steam/if97.h"
+#include "fp_traps.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 namespace {
 
 namespace if97 = morv::engine::if97;
+using morv::test::FpTrapsOff;
 using if97::Phase;
 using if97::Region;
 
@@ -555,6 +557,7 @@ TEST(If97Range, ClampingIsFlaggedAndDefined) {
   }};
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << "T=" << c.T << " p=" << c.p);
+    FpTrapsOff guard(std::isnan(c.T) || std::isnan(c.p));  // not a number on purpose
     EXPECT_EQ(if97::check_tp(c.T, c.p), c.flags);
     const if97::State st = if97::region2(c.T, c.p);
     const if97::State ref = if97::region2(c.T_used, c.p_used);
@@ -568,7 +571,10 @@ TEST(If97Range, ClampingIsFlaggedAndDefined) {
   EXPECT_EQ(if97::psat(1000.0), if97::psat(if97::kTc));
   EXPECT_EQ(if97::tsat(1e9), if97::tsat(if97::kPc));
   EXPECT_EQ(if97::region3(-5.0, 650.0).flags, if97::kFlagRhoClamped);
-  EXPECT_EQ(if97::region3(nan, 650.0).flags, if97::kFlagNaN);
+  {
+    FpTrapsOff guard;  // a density not a number on purpose
+    EXPECT_EQ(if97::region3(nan, 650.0).flags, if97::kFlagNaN);
+  }
   EXPECT_EQ(if97::region3_tp(300.0, 20e6, Phase::liquid).T, if97::kT13);
 }
 
@@ -596,6 +602,7 @@ TEST(If97Range, AlwaysFinite) {
   };
   for (const auto& [T, p] : points) {
     SCOPED_TRACE(testing::Message() << "T=" << T << " p=" << p);
+    FpTrapsOff guard(std::isnan(T) || std::isnan(p));  // not a number on purpose
     ASSERT_TRUE(finite_state(if97::region1(T, p)));
     ASSERT_TRUE(finite_state(if97::region2(T, p)));
     ASSERT_TRUE(finite_state(if97::region3(T, p)));  // (rho, T) = (T, p) as odd pairs

@@ -12,6 +12,7 @@
 
 #include "correlation_checks.h"
 #include "engine/databank/databank.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 
@@ -157,6 +158,7 @@ TEST_F(IkcapeNist, IkcapeSelectorsAndNoResult) {
                         {"T NaN", 401, c, kNaN}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    FpTrapsOff guard;  // every case is bad input
     const Eq e = ik(k.ieqn, k.c, k.T);
     EXPECT_EQ(e.y, m);
     EXPECT_EQ(e.dy, 0.0);
@@ -251,6 +253,7 @@ TEST_F(IkcapeNist, NistStatusAndNoResult) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    FpTrapsOff guard;  // every case is bad input
     const Eq e = nist(k.code, k.c, k.T, k.n);
     EXPECT_EQ(e.status, k.status);
     EXPECT_EQ(e.y, m);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "correlation_checks.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 
@@ -170,6 +171,7 @@ TEST_F(LiquidDeparture, AcentricFactorFromZcThenSimpleFluid) {
 }
 
 TEST_F(LiquidDeparture, NoResultWithoutCriticalConstantsOrAState) {
+  FpTrapsOff guard;  // bad input throughout
   Pure c;
   c.add(marker(), 4.0e6, 0.2, 0.27);
   c.add(400.0, marker(), 0.2, 0.27);
@@ -273,6 +275,7 @@ TEST_F(LiquidDeparture, MixtureDefaultsAndEmptyComposition) {
     EXPECT_EQ(h, 0.0);
     EXPECT_EQ(dh, 0.0);
   }
+  FpTrapsOff guard;  // a temperature not a number on purpose
   m.run(kNaN, 1.0e6, {0.5, 0.5}, {1, 3}, 3, &h, &dh);
   EXPECT_EQ(h, marker());
   EXPECT_EQ(dh, 0.0);

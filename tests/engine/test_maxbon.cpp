@@ -9,6 +9,7 @@
 
 #include "correlation_checks.h"
 #include "engine/databank/databank.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 
@@ -156,6 +157,7 @@ TEST_F(MaxwellBonnellEngine, BadInputReportsAStatusAndLeavesTheOutputs) {
                        Row{450.0, kNaN, 300.0}, Row{450.0, 12.0, 450.0 / 20.0}, Row{2000.0, 12.0, 300.0},
                        Row{450.0, 12.0, std::numeric_limits<double>::infinity()}}) {
     SCOPED_TRACE(testing::Message() << r.tb << " " << r.k << " " << r.t);
+    FpTrapsOff guard;  // every row is bad input
     const Out o = maxbon(r.tb, r.k, r.t);
     EXPECT_NE(o.status, 0);
     EXPECT_EQ(o.lnp, -7.0);

@@ -10,6 +10,7 @@
 
 #include "correlation_checks.h"
 #include "engine/databank/databank.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 
@@ -215,6 +216,7 @@ TEST_F(PengRobinson, CalculationCodeSelectsTheOutputs) {
 }
 
 TEST_F(PengRobinson, BadInputGivesNaN) {
+  FpTrapsOff guard;  // bad input throughout
   struct Row {
     double t, p, tc;
   };

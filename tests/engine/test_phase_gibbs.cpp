@@ -9,6 +9,7 @@
 
 #include "correlation_checks.h"
 #include "engine/databank/databank.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 
@@ -131,6 +132,7 @@ TEST_F(PhaseGibbs, ComponentsWithoutUsableConstantsGiveNoResult) {
   for (const Row& r : {Row{300, 0, 3e6, 0.3}, Row{300, 507.6, -1, 0.3}, Row{300, kNaN, 3e6, 0.3},
                        Row{300, 507.6, 3e6, kNaN}, Row{0, 507.6, 3e6, 0.3}, Row{kNaN, 507.6, 3e6, 0.3}}) {
     SCOPED_TRACE(testing::Message() << r.t << " " << r.tc << " " << r.pc << " " << r.om);
+    FpTrapsOff guard;  // every row is bad input
     Liquid l;
     l.tc[0] = r.tc;
     l.pc[0] = r.pc;

@@ -12,6 +12,7 @@
 #include "correlation_checks.h"
 #include "engine/databank/databank.h"
 #include "engine/steam/if97.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 
@@ -159,6 +160,7 @@ TEST_F(Ppds, HeatCapacityCodesAndNoResult) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    FpTrapsOff guard;  // every case is bad input
     const Int r = integral(k.c, k.t1, k.t2, k.tc);
     EXPECT_EQ(r.h, m);
     EXPECT_EQ(r.cp, 0.0);
@@ -240,6 +242,7 @@ TEST_F(Ppds, VolumeCodesAndNoResult) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    FpTrapsOff guard;  // every case is bad input
     const Vol v = volume(k.neq, k.c, k.T, k.tc, k.vc, k.mw);
     EXPECT_EQ(v.v, m);
     EXPECT_EQ(v.dv, 0.0);

@@ -11,6 +11,7 @@
 
 #include "correlation_checks.h"
 #include "engine/databank/databank.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 
@@ -210,6 +211,7 @@ TEST_F(SaturatedVolume, ZeroVolumeSwitchAndNoResult) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    FpTrapsOff guard(k.flag != 0);  // the no-result cases are bad input (the ZEROVL switch is not)
     RkComp d = c;
     d.tc = k.tc;
     d.pc = k.pc;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 
@@ -40,7 +41,10 @@ TEST_F(SteamRoutines, SaturationPressureMatchesTheIf97VerificationValues) {
   EXPECT_NEAR(psat(500.0), 0.263889776e7, 1e-2);
   EXPECT_NEAR(psat(600.0), 0.123443146e8, 1e-1);
   // Out of range: the bound's value; above the critical temperature the critical pressure.
-  for (double t : {200.0, -1.0, kNaN}) EXPECT_EQ(psat(t), psat(273.15));
+  for (double t : {200.0, -1.0, kNaN}) {
+    FpTrapsOff guard(std::isnan(t));  // not a number on purpose
+    EXPECT_EQ(psat(t), psat(273.15));
+  }
   EXPECT_NEAR(psat(700.0), 22.064e6, 1.0);
 }
 
@@ -113,6 +117,7 @@ TEST_F(SteamRoutines, ErrorWordAndTheStateUsed) {
            Row{200, -1.0, 7, 0, 11, 273.15, 1e-6},           // several at once
        }) {
     SCOPED_TRACE(testing::Message() << r.t << " K " << r.p << " Pa phase " << r.phase);
+    FpTrapsOff guard(std::isnan(r.t) || std::isnan(r.p));  // not a number on purpose
     const Steam s = es15(r.t, r.p, r.phase, 3, r.ksat);
     EXPECT_EQ(s.err, r.err);
     EXPECT_EQ(s.t, r.t_used);
@@ -176,6 +181,7 @@ TEST_F(SteamRoutines, LnVapourPressure) {
   EXPECT_NEAR(dlo, dc, 1e-9);
   // No temperature to work with: status 3 and the outputs left alone.
   for (double t : {0.0, -10.0, kNaN, std::numeric_limits<double>::infinity()}) {
+    FpTrapsOff guard;  // bad input
     double a = -5, b = -6;
     EXPECT_EQ(call(t, 3, a, b), 3);
     EXPECT_EQ(a, -5);

@@ -12,6 +12,7 @@
 #include "correlation_checks.h"
 #include "engine/databank/databank.h"
 #include "engine/steam/if97.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/platform.h"
 
@@ -263,6 +264,7 @@ TEST_F(VapourPressure, NoResultAndNonVolatileComponents) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    FpTrapsOff guard(c.lnp == marker());  // the no-result cases are bad input
     const Result r = one(c.T, c.s);
     EXPECT_EQ(r.lnp, c.lnp);
     EXPECT_EQ(r.dlnp, 0.0);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/roots/volume_roots.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "leekesler/lee_kesler.h"
 #include "morvanel/host.h"
@@ -311,10 +312,12 @@ TEST_F(VolumeRoots, ProtocolViolationsAndBadAnswersEndWithFive) {
   }
   // Inputs that leave nothing to search (a single component: no other branch either).
   for (double bad_t : {0.0, -5.0, kNaN}) {
+    FpTrapsOff guard;  // bad input
     set_single(Finder::vapour, true);
     EXPECT_EQ(drive(Finder::vapour, 1, vlow, vs, bad_t, p, eos).code, 5);
   }
   for (double bad_p : {0.0, -1e5, kNaN}) {
+    FpTrapsOff guard;  // bad input
     set_single(Finder::vapour, true);
     EXPECT_EQ(drive(Finder::vapour, 1, vlow, vs, t, bad_p, eos).code, 5);
   }

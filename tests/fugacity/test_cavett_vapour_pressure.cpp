@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/morvanel.h"
 
@@ -293,6 +294,7 @@ TEST_F(CavettVapourPressure, CalculationCodesLeaveUnrequestedOutputsUntouched) {
 
 // A component whose T, TC or PC is not positive (or NaN) gets NaN; others are unaffected.
 TEST_F(CavettVapourPressure, BadInputGivesNaNWithoutHarm) {
+  FpTrapsOff guard;  // bad input throughout: zero, negative and NaN constants and temperatures
   Cavett c;
   const morv_int good = c.add("NC6", 507.4, 2968820.0, 2.08316, 0.0);
   const morv_int zero_tc = c.add("ZTC", 0.0, 3e6, 2.0, 0.0);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/morvanel.h"
 
@@ -380,6 +381,7 @@ TEST_F(MaxwellBonnellVp, NoResultFromTheCalleeLeavesTheInitialOutputs) {
 }
 
 TEST_F(MaxwellBonnellVp, BadInputGivesNoResultRatherThanAValue) {
+  FpTrapsOff guard;  // bad input throughout: NaN, negative and zero temperatures and boiling points
   for (double t : {kNaN, -10.0, 0.0}) {
     SCOPED_TRACE(t);
     Plmx c;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/morvanel.h"
 
@@ -249,6 +250,7 @@ TEST_F(PureLiquidFugacity, ClassCodeIsTruncatedAfterAddingAHundredth) {
     for (double bad : {0.0, 0.98, 6.995, 7.0, -3.0, 1e300, -1e300, kNaN,
                        std::numeric_limits<double>::infinity()}) {
       SCOPED_TRACE(bad);
+      FpTrapsOff guard(std::isnan(bad));  // a class code not a number on purpose
       EXPECT_EQ(value_for(m, bad), simple);
     }
   }
@@ -600,6 +602,7 @@ TEST_F(PureLiquidFugacity, NoComponents) {
 // and derivative; other components of the call are unaffected; nothing traps.
 // ---------------------------------------------------------------------------------------
 TEST_F(PureLiquidFugacity, BadInputGivesNaNWithoutHarm) {
+  FpTrapsOff guard;  // bad input throughout: zero, negative and NaN constants, pressures, temperatures
   for (Model m : {Model::GS, Model::CS}) {
     Liquids l;
     const morv_int good = l.add("NC4", 425.12, 3.796e6, 0.2002, 1.0);

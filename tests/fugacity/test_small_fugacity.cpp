@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/call_record.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/morvanel.h"
 
@@ -95,6 +96,7 @@ TEST_F(SmallFugacity, SolidDefaultsAndMessages) {
 }
 
 TEST_F(SmallFugacity, SolidRoutineWithoutAUsableTemperatureGivesNaN) {
+  FpTrapsOff guard;  // bad input throughout: zero, negative, NaN temperatures and triple point
   for (double t : {0.0, -5.0, kNaN}) {
     Solid s;
     double phis = 0;
@@ -201,6 +203,7 @@ TEST_F(SmallFugacity, LiquidCoefficientWithCodeZeroCallsNothing) {
 }
 
 TEST_F(SmallFugacity, LiquidCoefficientWithoutAUsablePressureIsNaN) {
+  FpTrapsOff guard;  // bad input throughout: zero, negative and NaN pressures
   const BrdStore s(0);
   const double t = 341.87;
   const double p[3] = {0.0, -1.0, kNaN};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/databank/databank.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/estimation.h"
 #include "morvanel/morvanel.h"
@@ -86,6 +87,7 @@ TEST_F(SteamGraysonStreed, ClassCodesSelectThePrintedCoefficientSets) {
                       {6.51, kSet7},    {kNaN, kSimple}, {1e300, kSimple}, {-1e300, kSimple}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.code);
+    FpTrapsOff guard(std::isnan(r.code));  // a class code not a number on purpose
     Gs g;
     g.cls[0] = r.code;
     EXPECT_NEAR(g.value(350.0, 2e6, 1), r.lnphi, 1e-12 * std::fabs(r.lnphi));
@@ -172,6 +174,7 @@ TEST_F(SteamGraysonStreed, SkippedAndUnusableComponentsKeepTheInitialOutputs) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
+    FpTrapsOff guard;  // every row is bad input
     Gs g;
     r.spoil(g);
     double v = 5, d = 5;

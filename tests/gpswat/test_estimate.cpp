@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/steam/if97.h"
+#include "fp_traps.h"
 #include "gpswat_support.h"
 #include "host_fixture.h"
 #include "morvanel/engine.h"
@@ -149,6 +150,7 @@ TEST_F(GpswatEstimate, BadInputIsFiniteOrNotMade) {
                          Row{350.0, {0.9, -0.05, 0.1, 0.05}}, Row{700.0, {0.9, 0.05, 0.03, 0.02}},
                          Row{5000.0, {0.9, 0.05, 0.03, 0.02}}, Row{nan, {0.9, 0.05, 0.03, 0.02}}}) {
     SCOPED_TRACE(row.t);
+    FpTrapsOff guard;  // every row is bad input (above 650 K the equilibrium constants overflow)
     const Result r = call(row.t, 1e5, row.zv);
     if (r.kstat == 1) {
       EXPECT_TRUE(std::isfinite(r.p));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/steam/if97.h"
+#include "fp_traps.h"
 #include "gpswat_support.h"
 #include "host_fixture.h"
 
@@ -264,6 +265,27 @@ TEST_F(GpswatLiquid, InitialEstimateLiesInItsRange) {
   }
 }
 
+// A single solute, or ammonia exactly balancing the acid gases: the initial estimate's
+// quotient is 0 or infinite, and the estimate starts from the pH floor or ceiling.
+TEST_F(GpswatLiquid, SingleSoluteAndBalancedLiquidsStartFromThePhLimits) {
+  struct Row {
+    const char* what;
+    std::vector<double> x;
+    double ph_lo, ph_hi;  // where the converged pH lies
+  };
+  for (const Row& r : {Row{"ammonia only", {0.98, 0.02, 0.0, 0.0}, 9.5, 12.0},  // 10.7 at 330 K
+                       Row{"CO2 only", {0.98, 0.0, 0.02, 0.0}, 2.5, 4.5},       // 3.1
+                       Row{"H2S only", {0.98, 0.0, 0.0, 0.02}, 2.5, 4.5},       // 3.5
+                       Row{"NH3 = CO2 + H2S", {0.999, 1e-4, 5e-5, 5e-5}, 6.5, 8.5}}) {  // 7.4
+    SCOPED_TRACE(r.what);
+    Work w(730);
+    const std::vector<double> ln = gpsw::run_liquid({330.0, 2.0, r.x, {}}, w);
+    for (double v : ln) EXPECT_TRUE(std::isfinite(v));
+    EXPECT_GE(w(wk::PH), r.ph_lo);
+    EXPECT_LE(w(wk::PH), r.ph_hi);
+  }
+}
+
 TEST_F(GpswatLiquid, GivenPhMakesOneOuterPassAndSodiumClosesTheCharge) {
   // An ammonia-rich liquid at pH 7 needs an acid anion (negative sodium), an acid-gas
   // liquid at pH 9 a base (positive sodium).
@@ -396,6 +418,7 @@ TEST_F(GpswatLiquid, BadInputGivesFiniteLimitedResultsInsideTheWorkArray) {
   };
   for (const LiquidCall& c : calls) {
     SCOPED_TRACE(testing::Message() << "T " << c.t << " P " << c.p << " X1 " << c.x[0] << " pH " << c.phval);
+    FpTrapsOff guard;  // every row is bad input (above 650 K the equilibrium constants overflow)
     Work w(730);
     std::vector<double> lnphi(c.x.size() + 2, gpsw::kSentinel);
     const morv_int n = static_cast<morv_int>(c.x.size());

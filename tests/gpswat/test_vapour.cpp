@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/steam/if97.h"
+#include "fp_traps.h"
 #include "gpswat_support.h"
 #include "host_fixture.h"
 
@@ -168,6 +169,7 @@ TEST_F(GpswatVapour, AboveTheCriticalTemperatureOfWaterTheTemperatureStepIsHeld)
 }
 
 TEST_F(GpswatVapour, BadInputGivesFiniteLimitedResultsInsideTheWorkArray) {
+  FpTrapsOff guard;  // every call here is bad input
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Row {
     double t, p;

@@ -59,6 +59,8 @@ class VL002 : public Call {
     if (kcalc == 1 || kcalc == 3) *f = value;
   }
   std::vector<double> points() const override { return {0.3, 0.6, 0.9}; }
+  // TR must be below 1: (1 - TR)^(1/4) has no value above it.
+  bool far_outside_is_bad_input() const override { return true; }
 };
 
 class VL003 : public Call {

@@ -39,6 +39,20 @@ class Call {
   virtual bool takes_kcalc() const { return true; }
   // False for routines that test their parameters at every call (no checked flags).
   virtual bool has_checked_flags() const { return true; }
+  // False for routines that write no message at all, whatever the input (set-up routines).
+  virtual bool writes_messages() const { return true; }
+  // False for routines without a temperature (or other continuous independent variable):
+  // run()'s first argument then selects one of the routine's cases (points() lists them;
+  // any other value selects the nearest), and the suite makes no call outside a range.
+  virtual bool has_temperature() const { return true; }
+  // For a routine without a calculation code: whether run() at point t writes value
+  // output i, or must leave it alone (an entry after the model list, a slot beyond the
+  // dimension given). Its derivative outputs are never written.
+  virtual bool writes_output(double /*t*/, int /*i*/) const { return true; }
+  // True where three times the points is input the model does not take at all (a reduced
+  // temperature above 1, a liquid far above the critical temperature of water): the
+  // suite's calls there, made for their messages, run with floating-point traps off.
+  virtual bool far_outside_is_bad_input() const { return false; }
   // Which outputs a calculation code asks for (the common rule unless the routine departs
   // from it, as its documentation says).
   virtual bool wants_value(morv_int kcalc) const { return kcalc == 1 || kcalc == 3; }

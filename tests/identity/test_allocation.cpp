@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "registry.h"
 
@@ -54,6 +55,8 @@ TEST_P(NoAllocation, InsideAnyRoutine) {
   const long before = g_allocations.load();
   for (double t : points) {
     call->run(t, 3, v.data(), dv.data());
+    if (!call->has_temperature()) continue;
+    FpTrapsOff guard(call->far_outside_is_bad_input());
     call->run(t * 3.0, 3, v.data(), dv.data());  // range warnings
   }
   const long after = g_allocations.load();

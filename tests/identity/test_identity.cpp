@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "registry.h"
 
@@ -57,8 +58,20 @@ TEST_P(Identity, DerivativeMatchesCentralDifference) {
 
 TEST_P(Identity, UnrequestedOutputsKeepTheirBits) {
   auto call = make();
-  if (!call->takes_kcalc()) GTEST_SKIP() << "no calculation code";
   const int n = call->outputs();
+  if (!call->takes_kcalc()) {
+    // Without a calculation code: the outputs the routine does not write at each point,
+    // and every derivative output, keep their bits.
+    for (double t : call->points()) {
+      SCOPED_TRACE(t);
+      auto v = patterned(n), dv = patterned(n);
+      call->run(t, 1, v.data(), dv.data());
+      for (int i = 0; i < n; ++i) EXPECT_EQ(untouched({v[static_cast<std::size_t>(i)]}), !call->writes_output(t, i))
+          << "output " << i;
+      EXPECT_TRUE(untouched(dv));
+    }
+    return;
+  }
   const double t = call->points().front();
   for (morv_int kcalc : {0, 1, 2, 4, -1}) {
     SCOPED_TRACE(kcalc);
@@ -82,6 +95,17 @@ TEST_P(Identity, CodeZeroStillChecksParameters) {
 
 TEST_P(Identity, SecondCallWithTheSameCheckedFlagsIsSilent) {
   auto call = make();
+  if (!call->writes_messages()) {
+    // No message at any call, the first included.
+    std::vector<double> v(static_cast<std::size_t>(call->outputs())), dv(v);
+    for (double t : call->points()) {
+      call->run(t, 3, v.data(), dv.data());
+      call->run(t, 3, v.data(), dv.data());
+    }
+    EXPECT_TRUE(engine::log().prints.empty());
+    EXPECT_TRUE(engine::log().gates.empty());
+    return;
+  }
   if (!call->has_checked_flags()) GTEST_SKIP() << "parameters are tested at every call";
   call->unset_parameter();
   const int n = call->outputs();
@@ -103,7 +127,6 @@ TEST_P(Identity, ResultsAreFiniteAndRepeatable) {
     call->run(t, 3, v2.data(), dv2.data());
     for (int i = 0; i < n; ++i) {
       EXPECT_TRUE(std::isfinite(v[i]) && std::isfinite(dv[i])) << "output " << i;
-      if (!call->takes_kcalc()) continue;
       if (!call->carries_over()) {
         EXPECT_EQ(std::memcmp(&v[i], &v2[i], 8), 0);
         EXPECT_EQ(std::memcmp(&dv[i], &dv2[i], 8), 0);
@@ -116,7 +139,12 @@ TEST_P(Identity, MessagesFitTheirBuffer) {
   auto call = make();
   call->unset_parameter();
   std::vector<double> v(static_cast<std::size_t>(call->outputs())), dv(v);
-  for (double t : call->points()) call->run(t * 3.0, 3, v.data(), dv.data());  // also outside the range
+  for (double t : call->points()) {
+    call->run(t, 3, v.data(), dv.data());
+    if (!call->has_temperature()) continue;
+    FpTrapsOff guard(call->far_outside_is_bad_input());
+    call->run(t * 3.0, 3, v.data(), dv.data());  // also outside the range
+  }
   for (const auto& p : engine::log().prints) {
     EXPECT_LE(p.lines.size(), p.channel == engine::Channel::Terminal ? 20u : 10u);
     for (const auto& l : p.lines) EXPECT_LE(l.size(), p.channel == engine::Channel::Unit ? 160u : 80u);

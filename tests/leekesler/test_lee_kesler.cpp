@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/roots/volume_roots.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "leekesler/lee_kesler.h"
 #include "morvanel/host.h"
@@ -444,6 +445,7 @@ TEST_F(LeeKesler, StatesWithoutMeaningReturnZeros) {
   for (const Row& r : {Row{0.0, 1e5}, Row{-5.0, 1e5}, Row{kNaN, 1e5}, Row{inf, 1e5}, Row{300.0, 0.0},
                        Row{300.0, -1e5}, Row{300.0, kNaN}, Row{300.0, inf}}) {
     SCOPED_TRACE(testing::Message() << r.t << " K " << r.p << " Pa");
+    FpTrapsOff guard;  // every row is bad input
     for (morv_int phase : {1, 2}) {
       const Model::Out o = m.call(r.t, r.p, {0.5, 0.5}, {1, 3}, phase);
       EXPECT_EQ(o.h, 0.0);
@@ -467,7 +469,11 @@ TEST_F(LeeKesler, NoComponentInTheMixingRulesGivesTheIdealGas) {
   EXPECT_EQ(none.h, 0.0);
   // Critical data that make no pseudo-critical point: the same ideal gas, no NaN.
   Model broken({{"BAD", 300.0, 0.0, 0.0}});
-  const Model::Out b = broken.call(t, p, {1.0}, {1}, 2);
+  Model::Out b;
+  {
+    FpTrapsOff guard;  // a zero critical pressure on purpose: its volume term divides by zero
+    b = broken.call(t, p, {1.0}, {1}, 2);
+  }
   EXPECT_EQ(b.h, 0.0);
   EXPECT_NEAR(b.s, s_ideal, 1e-9 * std::fabs(s_ideal));
 }

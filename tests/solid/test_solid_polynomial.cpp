@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/solid_heat_capacity.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/morvanel.h"
 #include "reference_forms.h"
@@ -390,6 +391,7 @@ namespace {
 TEST_F(SolidPolynomial, NonPositiveReferenceTemperatureGivesFiniteEntropy) {
   for (double tref : {0.0, -10.0, std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(tref);
+    FpTrapsOff guard(std::isnan(tref));  // a reference temperature not a number on purpose
     Solid c;
     c.tref = tref;
     double s[2] = {0, 0}, ds[2] = {0, 0};

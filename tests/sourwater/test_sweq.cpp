@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/morvanel.h"
 #include "sourwater/sweq.h"
@@ -451,6 +452,8 @@ TEST_F(SourWater, StraightLinesStopAtTheirFloors) {
   EXPECT_TRUE(all_finite(MORV_SWEQ1));
   // The ion-product line stays positive at every positive absolute temperature; its floor
   // needs a temperature the routine is never given, so it is checked on the constants step.
+  // (At 1 and -500 deg R the other equilibrium constants overflow: untrapped.)
+  FpTrapsOff guard;
   MORV_SWEQ1.TRAN = 1.0;
   sourwater::start_iteration();
   EXPECT_NEAR(MORV_SWEQ1.KW, 1.2603895149550279e-15 + 1.94663e-18 * (1.0 - 460.67), 1e-30);

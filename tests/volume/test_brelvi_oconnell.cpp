@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/databank/databank.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/morvanel.h"
 #include "morvanel/platform.h"
@@ -265,6 +266,7 @@ TEST_F(BrelviOConnell, EdgeCasesAndBadInput) {
                         {"no liquid (ZEROVL)", 300.0, 1.0, 22.064e6},
                         {"critical pressure of the wrong sign", 300.0, 0.0, -22.064e6}};
   for (const Case& c : cases) {
+    FpTrapsOff guard;  // every case is bad input
     SCOPED_TRACE(c.what);
     s.zerovl[0] = c.zerovl;
     s.pc[0] = c.pc;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/morvanel.h"
 
@@ -187,6 +188,7 @@ TEST_F(CavettVolume, CheckedComponentUsesTheMarkerAsANumber) {
 TEST_F(CavettVolume, AtTheCriticalTemperatureTheCriticalVolumeIsReturned) {
   for (double t : {507.6, 600.0, std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(t);
+    FpTrapsOff guard(std::isnan(t));  // a temperature not a number on purpose
     engine::clear_log();
     Cavett c;
     double v = 0, dv = 0;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "costald_support.h"
+#include "fp_traps.h"
 
 namespace morv::test {
 namespace {
@@ -201,6 +202,7 @@ TEST_F(CostaldDensity, ParameterCheck) {
 
 TEST_F(CostaldDensity, BadInput) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  FpTrapsOff guard;  // every call here is bad input (the saturated reference at P = 0 too)
   for (double t : {kNaN, -1.0, 0.0}) {
     Set s = pair_set();
     const Result r = korctd(s, t, 1e6, {0.4, 0.6}, {1, 2}, kTait);

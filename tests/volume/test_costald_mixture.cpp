@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "costald_support.h"
+#include "fp_traps.h"
 
 namespace morv::test {
 namespace {
@@ -280,6 +281,7 @@ TEST_F(CostaldMixture, ParameterCheck) {
 
 TEST_F(CostaldMixture, BadInputLeavesOutputsUntouched) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  FpTrapsOff guard;  // every call here is bad input
   struct Row {
     double t;
     std::vector<double> x;

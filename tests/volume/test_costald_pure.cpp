@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "costald_support.h"
+#include "fp_traps.h"
 #include "volume/costald.h"
 
 namespace morv::test {
@@ -676,6 +677,7 @@ TEST_F(CostaldPure, ZeroVolumeSwitch) {
 }
 
 TEST_F(CostaldPure, BadInputLeavesOutputsUntouched) {
+  FpTrapsOff guard;  // every call here is bad input
   for (double t : {kNaN, -10.0, 0.0, std::numeric_limits<double>::infinity()}) {
     SCOPED_TRACE(t);
     Set s = one("propane");

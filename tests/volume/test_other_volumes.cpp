@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/databank/databank.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/morvanel.h"
 #include "morvanel/platform.h"
@@ -318,6 +319,7 @@ TEST_F(OtherVolumes, MixtureTrace) {
 // Component numbers beyond the problem's count (KVR_PPRIV word 10) have no pair data: the
 // outputs stay as they were. So do fractions summing to zero.
 TEST_F(OtherVolumes, MixtureBadInputLeavesOutputsUntouched) {
+  FpTrapsOff guard;  // every call here is bad input
   const std::vector<Comp> cs = {from_db("n-hexane"), from_db("n-octane")};
   Pairs pr = geometric(cs);
   Pairs small(1);
@@ -362,9 +364,12 @@ TEST_F(OtherVolumes, FixedVolumeTakesPrecedence) {
   EXPECT_NEAR(o.v[0], vs, 1e-12 * vs);
   EXPECT_GT(o.dv[0], 0.0);
   // Not fixed: the base library's result, its flag passed on.
-  const Out free = call({bound, kNaN}, 3, &flag);
-  EXPECT_EQ(flag, 2);
-  EXPECT_EQ(free.v[1], m);
+  {
+    FpTrapsOff guard;  // a fixed volume not a number on purpose: the ordered test of it raises invalid
+    const Out free = call({bound, kNaN}, 3, &flag);
+    EXPECT_EQ(flag, 2);
+    EXPECT_EQ(free.v[1], m);
+  }
   // KCALC passed on unchanged: 2 writes only the derivatives, the fixed one included.
   const Out deriv = call({bound, 0.17}, 2, &flag);
   EXPECT_EQ(deriv.v, (std::vector<double>{-7, -7}));
@@ -406,6 +411,7 @@ TEST_F(OtherVolumes, IdealGas) {
   // anything not a number: untouched.
   for (const auto& tp : {std::pair{300.0, 0.0}, std::pair{300.0, -1e5}, std::pair{-1.0, 1e5},
                          std::pair{kNaN, 1e5}, std::pair{300.0, kNaN}}) {
+    FpTrapsOff guard;  // every case is bad input
     const morv_int kcalc = 3;
     double v = -7, dv = -7;
     MORV_VV201(&tp.first, &tp.second, &kcalc, &v, &dv);

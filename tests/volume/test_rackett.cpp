@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/databank/databank.h"
+#include "fp_traps.h"
 #include "host_fixture.h"
 #include "morvanel/morvanel.h"
 #include "morvanel/platform.h"
@@ -344,6 +345,7 @@ TEST_F(RackettVolume, BadInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    FpTrapsOff guard;  // every case is bad input
     Components k{"n-hexane"};
     k.tc[0] = c.tc;
     k.pc[0] = c.pc;
@@ -484,6 +486,7 @@ TEST_F(RackettVolume, MixtureBadInputLeavesOutputsUntouched) {
                         {"temperature not a number", kNaN, {0.5, 0.5}, {1, 2}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    FpTrapsOff guard;  // every case is bad input
     const Mix o = vl204(k, c.t, 1e6, c.x, c.idx);
     EXPECT_EQ(o.v, -7.0);
     EXPECT_EQ(o.dv, -7.0);
