@@ -58,6 +58,7 @@
 // replaying its own path from its start against the answers received so far.
 #include "engine/roots/volume_roots.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -71,6 +72,11 @@ namespace morv::engine::roots {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Comparisons that may meet a NaN (a proposal not made, a slope not supplied) are quiet
+// ones, so that a search raises no floating-point exception on its normal paths.
+bool inside(double v, double a, double b) noexcept { return std::isgreater(v, a) && std::isless(v, b); }
+bool usable(double v) noexcept { return std::isfinite(v) && v > 0.0; }
 constexpr double kDefaultR = 8314.462618;  // J/(kmol K)
 constexpr double kFarScales = 1000.0;      // vapour start: this many scale volumes at least
 constexpr double kVolumeTol = 1e-12;
@@ -101,8 +107,8 @@ struct Fast {
   Point x{}, prev{}, lo{}, hi{}, cur{};
   double vn = 0.0, forced = kNaN, flo = 0.0, fhi = 0.0, found = 0.0;
   Code code = kBracket;
-  int tries = 0, side = 0;
-  bool newton = false, up = false, logs = false, have_prev = false;
+  int tries = 0, side = 0, same = 0;
+  bool up = false, logs = false, have_prev = false;
 };
 
 struct Session {
@@ -148,7 +154,7 @@ class Replay {
       }
       return true;
     }
-    if (cursor_ >= s_.budget || !(v > 0.0) || !std::isfinite(v)) {
+    if (cursor_ >= s_.budget || !usable(v)) {
       bad_ = true;
       return false;
     }
@@ -200,12 +206,20 @@ bool on_target(const Problem& pb, const Point& x, double slope) noexcept {
 }
 
 // A Newton step of P towards the target from x, taken in ln V and ln P where both are
-// positive (exact for P proportional to a power of V), else in V and P.
+// positive (exact for P proportional to a power of V), else in V and P. Within 1 % of
+// the target, ln(P/p) and the exponential are taken from their series (to the fourth
+// power: 2e-11 relative at the 1 % limit, far below what the next step corrects).
 double newton_step(const Problem& pb, const Point& x) noexcept {
-  const double r = x.p / pb.p;
-  if (pb.p > 0.0 && r > 0.0) {
+  if (pb.p > 0.0 && x.p > 0.0) {
+    const double r = x.p / pb.p;
     const double k = -x.d * x.v / x.p;
-    return x.v * std::exp(std::log(r) / k);
+    const double e = r - 1.0;
+    if (std::fabs(e) < 1e-2) {
+      const double y = e * (1.0 - e * (0.5 - e * (1.0 / 3.0 - 0.25 * e))) / k;
+      return x.v * (1.0 + y * (1.0 + y * (0.5 + y * (1.0 / 6.0 + y / 24.0))));
+    }
+    // At most a factor e either way: every caller limits the step more than that.
+    return x.v * std::exp(std::clamp(std::log(r) / k, -1.0, 1.0));
   }
   return x.v - (x.p - pb.p) / x.d;
 }
@@ -225,7 +239,7 @@ Result solve_branch(Replay& rp, const Problem& pb, Kind kind, Point lo, Point hi
     if (on_target(pb, x, x.d) || hi.v - lo.v <= kVolumeTol * hi.v) return {Outcome::found, x.v};
     double vn = forced;
     if (std::isnan(vn)) vn = x.d < 0.0 ? x.v - (x.p - pb.p) / x.d : kNaN;
-    if (!(vn > lo.v && vn < hi.v)) vn = 0.5 * (lo.v + hi.v);
+    if (!inside(vn, lo.v, hi.v)) vn = 0.5 * (lo.v + hi.v);
     const bool newton = std::isnan(forced);
     forced = kNaN;
     Point pt;
@@ -254,7 +268,7 @@ Result spinodal(Replay& rp, Point a, Point b, Visit visit) noexcept {
   for (int it = 0;; ++it) {
     if (b.v - a.v <= 1e-9 * b.v) return {Outcome::none, 0.0};
     double vn = a.v + fa * (b.v - a.v) / (fa - fb);
-    if (!(vn > a.v && vn < b.v) || it % 4 == 3) vn = 0.5 * (a.v + b.v);
+    if (!inside(vn, a.v, b.v) || it % 4 == 3) vn = 0.5 * (a.v + b.v);
     Point pt;
     if (!rp.probe(vn, kSpinodal, pt)) return rp.stop();
     Result r{Outcome::pending, 0.0};
@@ -303,8 +317,9 @@ Result liquid_spinodal(Replay& rp, const Problem& pb, Point lo, Point hi) noexce
 
 Result vapour_branch(Replay& rp, const Problem& pb) noexcept {
   const double rt = pb.rgas * pb.t;
+  if (!(pb.p > 0.0)) return {Outcome::none, 0.0};
   double v = rt / pb.p;
-  if (!(pb.p > 0.0) || !(v > 0.0) || !std::isfinite(v)) return {Outcome::none, 0.0};
+  if (!usable(v)) return {Outcome::none, 0.0};
   if (pb.vscale > 0.0 && std::isfinite(pb.vscale)) v = std::fmax(v, kFarScales * pb.vscale);
   Point hi;
   for (int k = 0;; ++k) {
@@ -333,8 +348,8 @@ Result vapour_branch(Replay& rp, const Problem& pb) noexcept {
 
 Result liquid_branch(Replay& rp, const Problem& pb) noexcept {
   double v = pb.vlow;
-  if (!(v > 0.0) || !std::isfinite(v)) v = 0.25 * pb.vscale;
-  if (!(v > 0.0) || !std::isfinite(v)) return {Outcome::none, 0.0};
+  if (!usable(v)) v = 0.25 * pb.vscale;
+  if (!usable(v)) return {Outcome::none, 0.0};
   Point lo;
   for (int k = 0;; ++k) {
     if (!rp.probe(v, kBracket, lo)) return rp.stop();
@@ -387,7 +402,7 @@ constexpr double kFastScales = 4.0;
 constexpr int kFastBudget = 40;  // requests of the walk before the general search takes over
 
 Step ask(Fast& f, Fast::Phase phase, Code code, double v) noexcept {
-  if (!(v > 0.0) || !std::isfinite(v)) return Step::fallback;
+  if (!usable(v)) return Step::fallback;
   f.phase = phase;
   f.code = code;
   f.vn = v;
@@ -418,13 +433,16 @@ double hermite_root(const Point& lo, const Point& hi, double target) noexcept {
   // Far below the volume tolerance of the search: the cubic is only a proposal.
   constexpr double kTol = 1e-14;
   double l = 0.0, r = 1.0, t = a0 / (a0 - (hi.p - target));  // the chord's root to start
-  if (!(t > 0.0 && t < 1.0)) t = 0.5;
+  if (!inside(t, 0.0, 1.0)) t = 0.5;
   for (int it = 0; it < 4; ++it) {
     const double f = ((a3 * t + a2) * t + a1) * t + a0;
     if (f >= 0.0) l = t; else r = t;
     const double df = (3.0 * a3 * t + 2.0 * a2) * t + a1;
-    double next = df < 0.0 ? t - f / df : kNaN;
-    if (!(next > l && next < r)) next = 0.5 * (l + r);
+    double next = 0.5 * (l + r);
+    if (df < 0.0) {
+      const double newton = t - f / df;
+      if (inside(newton, l, r)) next = newton;
+    }
     const bool done = std::fabs(next - t) <= kTol || r - l <= kTol;
     t = next;
     if (done) break;
@@ -434,10 +452,14 @@ double hermite_root(const Point& lo, const Point& hi, double target) noexcept {
 
 Step propose_bracket(Fast& f, const Problem& pb) noexcept {
   if (f.hi.v - f.lo.v <= kVolumeTol * f.hi.v) return found(f, f.cur.v);
+  // The interpolants' root; after three moves of the same end a Newton step from the
+  // newest point, after five the midpoint, so that the far end cannot hold the
+  // proposals back.
   double vn = f.forced;
-  if (std::isnan(vn)) vn = hermite_root(f.lo, f.hi, pb.p);
-  if (!(vn > f.lo.v && vn < f.hi.v)) vn = 0.5 * (f.lo.v + f.hi.v);
-  f.newton = std::isnan(f.forced);
+  if (std::isnan(vn) && f.same >= 4) vn = 0.5 * (f.lo.v + f.hi.v);
+  if (std::isnan(vn) && f.same >= 2 && f.cur.d < 0.0) vn = f.cur.v - (f.cur.p - pb.p) / f.cur.d;
+  if (!inside(vn, f.lo.v, f.hi.v)) vn = hermite_root(f.lo, f.hi, pb.p);
+  if (!inside(vn, f.lo.v, f.hi.v)) vn = 0.5 * (f.lo.v + f.hi.v);
   f.forced = kNaN;
   return ask(f, Fast::Phase::bracket, kIterate, vn);
 }
@@ -445,13 +467,14 @@ Step propose_bracket(Fast& f, const Problem& pb) noexcept {
 Step begin_branch(Fast& f, const Problem& pb, Kind kind) noexcept {
   f = Fast{};
   if (kind == Kind::vapour) {
+    if (!(pb.p > 0.0)) return Step::fallback;
     const double v = pb.rgas * pb.t / pb.p;
-    if (!(pb.p > 0.0) || !(v > 0.0) || !std::isfinite(v)) return Step::fallback;
+    if (!usable(v)) return Step::fallback;
     if (pb.vscale > 0.0 && std::isfinite(pb.vscale) && !(v >= kFastScales * pb.vscale)) return Step::fallback;
     return ask(f, Fast::Phase::start, kBracket, v);
   }
   double v = pb.vlow;
-  if (!(v > 0.0) || !std::isfinite(v)) v = 0.25 * pb.vscale;
+  if (!usable(v)) v = 0.25 * pb.vscale;
   return ask(f, Fast::Phase::start, kBracket, v);
 }
 
@@ -521,8 +544,12 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
         f.forced = 0.5 * (pt.v + near.v);
         return propose_bracket(f, pb);
       }
-      if (f.newton && close_to(pt.v, f.cur.v)) return found(f, pt.v);
-      (pt.p >= pb.p ? f.lo : f.hi) = pt;
+      // A Newton step from pt would not move it: the root to the volume tolerance.
+      if (std::fabs(pt.p - pb.p) <= kVolumeTol * pt.v * -pt.d) return found(f, pt.v);
+      const int side = pt.p >= pb.p ? -1 : 1;
+      f.same = side == f.side ? f.same + 1 : 0;
+      f.side = side;
+      (side < 0 ? f.lo : f.hi) = pt;
       f.cur = pt;
       return propose_bracket(f, pb);
     }
@@ -541,7 +568,7 @@ Step propose_in(Fast& f, const Problem& pb) noexcept {
   if (on_target(pb, f.cur, secant) || f.hi.v - f.lo.v <= kVolumeTol * f.hi.v) return found(f, f.cur.v);
   const double t = f.flo / (f.flo - f.fhi);
   double vn = f.logs ? f.lo.v * std::exp(t * std::log(f.hi.v / f.lo.v)) : f.lo.v + t * (f.hi.v - f.lo.v);
-  if (!(vn > f.lo.v && vn < f.hi.v)) vn = 0.5 * (f.lo.v + f.hi.v);
+  if (!inside(vn, f.lo.v, f.hi.v)) vn = 0.5 * (f.lo.v + f.hi.v);
   return ask(f, Fast::Phase::plain_in, kIterate, vn);
 }
 
@@ -554,10 +581,10 @@ Step propose_out(Fast& f, const Problem& pb) noexcept {
     factor = k < 0.0 ? std::exp((std::log(pb.p) - std::log(a.p)) / k) : kNaN;
   }
   if (f.up) {
-    if (!(factor > 1.0)) factor = 2.0;
+    if (!std::isgreater(factor, 1.0)) factor = 2.0;
     factor = std::fmin(factor, 4.0);
   } else {
-    if (!(factor < 1.0)) factor = 0.5;
+    if (!std::isless(factor, 1.0)) factor = 0.5;
     factor = std::fmax(factor, 0.25);
   }
   return ask(f, Fast::Phase::plain_out, kBracket, a.v * factor);
@@ -565,8 +592,9 @@ Step propose_out(Fast& f, const Problem& pb) noexcept {
 
 Step begin_plain(Fast& f, const Problem& pb) noexcept {
   f = Fast{};
+  if (!(pb.p > 0.0)) return Step::failed;
   double v = pb.rgas * pb.t / pb.p;
-  if (!(pb.p > 0.0) || !(v > 0.0) || !std::isfinite(v)) return Step::failed;
+  if (!usable(v)) return Step::failed;
   if (pb.vlow > v && std::isfinite(pb.vlow)) v = pb.vlow;
   return ask(f, Fast::Phase::start, kBracket, v);
 }
