@@ -1,7 +1,7 @@
 // The routines of the families that have no benchmark of their own, through their exported
 // symbols at N = 1, 4 and 16: the Cavett mixture volume and vapour pressure, Chao-Seader,
-// the pressure-only Yen-Alexander departures, the solid entropy, Gibbs energy, enthalpy
-// difference polynomial and sublimation enthalpy.
+// the pressure-only Yen-Alexander departures, the solid entropy, Gibbs energy and enthalpy
+// difference polynomial (the sublimation enthalpy is in bench_solid.cpp).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -15,8 +15,8 @@ namespace {
 // Light-hydrocarbon-like components with every parameter present and checked.
 struct Set {
   int n;
-  std::vector<double> tc, vc, zc, pc, omega, cvt, cls, vl, chk, x, p, plcavt, v, dv, cpspol, hform, gform, cpig,
-      dhfus, dhvap, tref1, tref2, cpint, delh, work;
+  std::vector<double> tc, vc, zc, pc, omega, cvt, cls, vl, chk, x, p, plcavt, v, dv, cpspol, hform, gform, delh,
+      work;
   std::vector<morv_int> idx;
   std::vector<morv_word> id;
   explicit Set(int count) : n(count) {
@@ -38,15 +38,8 @@ struct Set {
       cpspol.insert(cpspol.end(), s, s + 7);
       const double d[7] = {1.0e7, 2.0e3, 1.0, 0.0, 0.0, 100.0, 500.0};
       delh.insert(delh.end(), d, d + 7);
-      const double g[11] = {3.0e4, 300.0, 0.2, 0.0, 0.0, 0.0, 100.0, 900.0, 33256.0, 21.286, 1.5};
-      cpig.insert(cpig.end(), g, g + 11);
       hform.push_back(7.8e7);
       gform.push_back(2.0e8);
-      dhfus.push_back(1.9e7);
-      dhvap.push_back(4.3e7);
-      tref1.push_back(353.4);
-      tref2.push_back(491.1);
-      cpint.push_back(2.8e7);
       idx.push_back(k + 1);
       id.push_back({{'C', 'M', 'P', ' ', ' ', ' ', ' ', ' '}});
       id.push_back({{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}});
@@ -137,15 +130,6 @@ void BM_DHLS01(benchmark::State& st) {
     MORV_DHLS01(&t, &n, s.idx.data(), &kNds, &kDiag, &kCalc, s.delh.data(), s.id.data(), s.v.data(), s.dv.data());
   });
 }
-void BM_DHVS02(benchmark::State& st) {
-  run(st, [](Set& s) {
-    const double t = 300.0;
-    const morv_int n = s.n;
-    MORV_DHVS02(&t, &n, s.idx.data(), &kNds, &kDiag, &kCalc, s.cpspol.data(), s.cpig.data(), s.dhfus.data(),
-                s.dhvap.data(), s.tref1.data(), s.tref2.data(), s.cpint.data(), s.id.data(), s.v.data(), s.dv.data());
-  });
-}
-
 BENCHMARK(BM_VL201)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_PL002)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_PHL003)->Arg(1)->Arg(4)->Arg(16);
@@ -154,6 +138,5 @@ BENCHMARK(BM_DHV201)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_SS001)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_GS001)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_DHLS01)->Arg(1)->Arg(4)->Arg(16);
-BENCHMARK(BM_DHVS02)->Arg(1)->Arg(4)->Arg(16);
 
 }  // namespace

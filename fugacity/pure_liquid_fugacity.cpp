@@ -192,8 +192,10 @@ struct Correction {
   double c = 0.0;
 };
 
-// The Chao-Seader form at Tr, Pr with the correction C subtracted.
-Value chao_form(const Coeffs& k, double tr, double pr, double tc, double omega, Correction corr) noexcept {
+// The Chao-Seader form at Tr, Pr with the correction C subtracted. Inlined into both
+// models' loops, so that the loop keeps its values in registers.
+[[gnu::always_inline]] inline Value chao_form(const Coeffs& k, double tr, double pr, double tc, double omega,
+                                              Correction corr) noexcept {
   const double* a = k.a;
   const double s = a[0] + a[1] / tr + tr * (a[2] + tr * (a[3] + tr * a[4])) +
                    (a[5] + tr * (a[6] + tr * a[7])) * pr + (a[8] + a[9] * tr) * pr * pr;
@@ -286,40 +288,56 @@ bool below_lower_bound(double tstar, double tc) noexcept {
   return tstar < bound;
 }
 
+// The parameter check of one component whose checked flag is not 1.0: the flag is set and
+// each missing parameter gets its default, with its message. Out of the loop's way.
+[[gnu::noinline, gnu::cold]] void check_gs(std::int64_t k, const Params& q, frame::HeaderCounter& header,
+                                           std::int64_t kdiag, std::int64_t nds) noexcept {
+  const double missing = frame::missing_marker();
+  q.chk(k) = 1.0;
+  const Arg id = Arg::identifier(q.id.column(k));
+  header.substitute(q.tc(k), kDefaults.Tc_K, kGs.tc, kdiag, nds, id, missing);
+  header.substitute(q.pc(k), kDefaults.Pc_Pa, kGs.pc, kdiag, nds, id, missing);
+  header.substitute(q.omega(k), kDefaults.omega_gs, kGs.omega, kdiag, nds, id, missing);
+}
+
 void grayson_streed(double t, frame::ByPos<const double> p, frame::ByPos<const morv_int> idx,
                     frame::Calc calc, std::int64_t nds, std::int64_t kdiag, frame::ByPos<double> lnphi,
                     frame::ByPos<double> dlnphi, const Params& q) noexcept {
   if (t >= kTmaxGs) frame::emit(kGs.high_t, kdiag, {t});
   // There is no first pressure without a listed component.
-  if (idx.size() > 0 && p(1) >= kPmaxGs) frame::emit(kGs.high_p, kdiag, {p(1)});
-
-  const double missing = frame::missing_marker();
-  frame::HeaderCounter header;
-  frame::check_unchecked(idx, q.chk, [&](std::int64_t k) {
-    const Arg id = Arg::identifier(q.id.column(k));
-    header.substitute(q.tc(k), kDefaults.Tc_K, kGs.tc, kdiag, nds, id, missing);
-    header.substitute(q.pc(k), kDefaults.Pc_Pa, kGs.pc, kdiag, nds, id, missing);
-    header.substitute(q.omega(k), kDefaults.omega_gs, kGs.omega, kdiag, nds, id, missing);
-  });
   if (idx.size() == 0) return;
+  if (p(1) >= kPmaxGs) frame::emit(kGs.high_p, kdiag, {p(1)});
 
+  frame::HeaderCounter header;
   const bool beyond = t >= kTmaxGs;
   const double tstar = beyond ? kTmaxGs : t;
+  const bool wanted = calc.value || calc.deriv;
   std::int64_t n_low = 0;
+  // One pass: a component's parameters are checked (in list order, as the only messages
+  // of the pass) just before its first use.
   for (std::size_t pos = 1; pos <= idx.size(); ++pos) {
     const auto i = static_cast<std::int64_t>(pos);
     const std::int64_t k = idx(i);
+    if (q.chk(k) != 1.0) check_gs(k, q, header, kdiag, nds);
     const double tc = q.tc(k);
-    const double tr = tstar / tc, pr = p(i) / q.pc(k);
     if (below_lower_bound(tstar, tc)) ++n_low;
-    if (!calc.value && !calc.deriv) continue;
-    if (!in_domain(t, tc, q.pc(k), p(i))) {
+    if (!wanted) continue;
+    const double pc = q.pc(k), pi = p(i);
+    if (!in_domain(t, tc, pc, pi)) {
       write(calc, kUndefined, lnphi(i), dlnphi(i));
       continue;
     }
-    Correction corr;
-    const Coeffs& set = grayson_streed_set(class_of(q.cls(k)), tr, pr, corr);
-    const Value at = chao_form(set, tr, pr, tc, q.omega(k), corr);
+    const double tr = tstar / tc, pr = pi / pc;
+    const int cls = class_of(q.cls(k));
+    Value at;
+    if (cls == 1) {
+      // The simple-fluid set, the common case, with its coefficients known to the compiler.
+      at = chao_form(kGraysonStreed[0], tr, pr, tc, q.omega(k), Correction{});
+    } else {
+      Correction corr;
+      const Coeffs& set = grayson_streed_set(cls, tr, pr, corr);
+      at = chao_form(set, tr, pr, tc, q.omega(k), corr);
+    }
     write(calc, beyond ? beyond_bound(at, t, kTmaxGs) : at, lnphi(i), dlnphi(i));
   }
   if (n_low > 0) frame::emit(kGs.low_t, kdiag, {t, n_low});

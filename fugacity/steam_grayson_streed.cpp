@@ -31,6 +31,7 @@
 // high pressure hydrogen-hydrocarbon systems", 6th World Petroleum Congress, Frankfurt
 // (1963), paper 20-PD7; K. C. Chao, J. D. Seader, AIChE J. 7 (1961) 598.
 #include <cmath>
+#include <limits>
 
 #include "frame/routine_frame.h"
 #include "morvanel/morvanel.h"
@@ -56,29 +57,34 @@ constexpr Coeffs kSimpleFluid = {{2.05135, -2.10899, 0.0, -0.19396, 0.02282, 0.0
                                   0.00203}};
 
 // The coefficient set of a class code; nullptr for the simple-fluid set (with W).
+// n = round(CLASS + 0.01), halves away from zero, is m exactly when CLASS + 0.01 lies in
+// [m - 0.5, m + 0.5): the bounds are compared directly (no rounding call); NaN and values
+// outside [0.5, 7.5) select the simple-fluid set.
 const Coeffs* special_set(double code) noexcept {
-  const double n = std::round(code + 0.01);
-  if (n == 1.0) return &kHydrogen;
-  if (n == 2.0) return &kSet2;
-  if (n == 3.0 || n == 4.0 || n == 5.0) return &kMethane;
-  if (n == 6.0) return &kSet6;
-  if (n == 7.0) return &kSet7;
-  return nullptr;
+  const double c = code + 0.01;
+  if (!(c >= 0.5 && c < 7.5)) return nullptr;
+  if (c < 1.5) return &kHydrogen;
+  if (c < 2.5) return &kSet2;
+  if (c < 5.5) return &kMethane;
+  if (c < 6.5) return &kSet6;
+  return &kSet7;
 }
 
 struct Value {
   double v, d;
 };
 
-Value grayson_streed(double t, double p, double tc, double pc, double omega, double code) noexcept {
-  const double tr = t / tc, pr = p / pc;
-  const Coeffs* set = special_set(code);
-  const double* a = (set ? set : &kSimpleFluid)->a;
+// The correlation with one coefficient set; `simple` adds the acentric term W. Inlined,
+// so that the simple-fluid set's coefficients are constants of the loop.
+template <bool simple>
+[[gnu::always_inline]] inline Value gs_form(const Coeffs& k, double tr, double pr, double tc,
+                                            double omega) noexcept {
+  const double* a = k.a;
   double s = a[0] + a[1] / tr + tr * (a[2] + tr * (a[3] + tr * a[4])) + (a[5] + tr * (a[6] + tr * a[7])) * pr +
              (a[8] + a[9] * tr) * pr * pr;
   double ds = -a[1] / (tr * tr) + a[2] + tr * (2.0 * a[3] + 3.0 * a[4] * tr) + (a[6] + 2.0 * a[7] * tr) * pr +
               a[9] * pr * pr;
-  if (!set) {
+  if constexpr (simple) {
     const double t1 = tr < 1.0 ? tr : 1.0;
     s += omega * (-4.23893 - 1.2206 / t1 + 8.65808 * t1 - 3.15224 * t1 * t1 * t1 - 0.025 * (pr - 0.6));
     if (tr <= 1.0) ds += omega * (1.2206 / (tr * tr) + 8.65808 - 9.45672 * tr * tr);
@@ -86,7 +92,14 @@ Value grayson_streed(double t, double p, double tc, double pc, double omega, dou
   return {kLn10 * (s - std::log10(pr)), kLn10 * ds / tc};
 }
 
-bool positive(double v) noexcept { return v > 0.0 && std::isfinite(v); }
+Value grayson_streed(double t, double p, double tc, double pc, double omega, double code) noexcept {
+  const double tr = t / tc, pr = p / pc;
+  const Coeffs* set = special_set(code);
+  return set ? gs_form<false>(*set, tr, pr, tc, omega) : gs_form<true>(kSimpleFluid, tr, pr, tc, omega);
+}
+
+// Positive and finite (false for NaN): one pair of comparisons.
+bool positive(double v) noexcept { return v > 0.0 && v <= std::numeric_limits<double>::max(); }
 
 // The estimation routine's handle (0 until found) and the word its eight trailing
 // arguments point at.

@@ -37,19 +37,47 @@ inline GasCp gas_cp(const double* e) noexcept {
   return {{e[0], e[1], e[2], e[3], e[4], e[5]}, e[6], e[7], e[8], e[9], e[10]};
 }
 
-// P(t) = sum c[k] t^k, k = 0..n-1, and its slope.
-double poly(const double* c, int n, double t) noexcept;
-double poly_slope(const double* c, int n, double t) noexcept;
+// P(t) = sum c[k] t^k, k = 0..n-1, and its slope. These and the helpers below are inline:
+// with the constant n of each caller, the loops unroll.
+inline double poly(const double* c, int n, double t) noexcept {
+  double v = 0.0;
+  for (int k = n - 1; k >= 0; --k) v = v * t + c[k];
+  return v;
+}
+inline double poly_slope(const double* c, int n, double t) noexcept {
+  double v = 0.0;
+  for (int k = n - 1; k >= 1; --k) v = v * t + k * c[k];
+  return v;
+}
 // Integral of P from y to x: sum c[k] (x^(k+1) - y^(k+1)) / (k+1), in factored form.
-double poly_integral(const double* c, int n, double x, double y) noexcept;
-// (x^m - y^m) for m >= 1, in factored form (exact 0 for x = y).
-double power_difference(double x, double y, int m) noexcept;
+inline double poly_integral(const double* c, int n, double x, double y) noexcept {
+  double q = 1.0, yk = 1.0, s = c[0];
+  for (int k = 1; k < n; ++k) {
+    yk *= y;
+    q = x * q + yk;  // (x^(k+1) - y^(k+1)) / (x - y)
+    s += c[k] * q / (k + 1);
+  }
+  return (x - y) * s;
+}
+// (x^m - y^m) for m >= 1, in factored form (exact 0 for x = y):
+// x^m - y^m = (x - y) (x^(m-1) + x^(m-2) y + ... + y^(m-1)).
+inline double power_difference(double x, double y, int m) noexcept {
+  double q = 1.0, yk = 1.0;
+  for (int k = 1; k < m; ++k) {
+    yk *= y;
+    q = x * q + yk;
+  }
+  return (x - y) * q;
+}
 
 // The tangent a + s t of P at b.
 struct Tangent {
   double a, s;
 };
-Tangent tangent(const double* c, int n, double b) noexcept;
+inline Tangent tangent(const double* c, int n, double b) noexcept {
+  const double s = poly_slope(c, n, b);
+  return {poly(c, n, b) - s * b, s};
+}
 // Integral of the tangent from y to x: s (x^2 - y^2)/2 + a (x - y).
 inline double tangent_integral(Tangent l, double x, double y) noexcept {
   return (x - y) * (l.a + 0.5 * l.s * (x + y));
@@ -92,10 +120,12 @@ struct LegWarnings {
   const frame::Message* above;
 };
 
+// with_form: also the expression K + sum b[k] t^k (the vapour-pressure model integrates
+// it; the sublimation enthalpy needs only h and cp, and leaves k and b zero).
 Leg solid_leg(double t, const SolidCp& p, double tref1, std::int64_t j, std::int64_t kdiag,
-              const morv_word* cmpid, LegWarnings w) noexcept;
+              const morv_word* cmpid, LegWarnings w, bool with_form) noexcept;
 Leg gas_leg(double t, const GasCp& g, double tref2, std::int64_t j, std::int64_t kdiag,
-            const morv_word* cmpid, LegWarnings w) noexcept;
+            const morv_word* cmpid, LegWarnings w, bool with_form) noexcept;
 
 // ---------------------------------------------------------------------------------------
 // Parameters of the cycle and their test

@@ -85,7 +85,7 @@ void vapour_pressure(double t, frame::ByPos<const morv_int> idx, std::int64_t nd
     double v = p.psref(j), dv = 0.0;
     if (p.cpspol(j, 1) != 0.0) {
       const Leg h = solid_leg(t, solid_cp(p.cpspol.column(j)), p.tref1(j), j, kdiag, cmpid,
-                              {&kSolidBelow, &kSolidAbove});
+                              {&kSolidBelow, &kSolidAbove}, true);
       v -= clapeyron_integral(h, s) / r;
       dv -= h.h / rt2;
     }
@@ -96,7 +96,7 @@ void vapour_pressure(double t, frame::ByPos<const morv_int> idx, std::int64_t nd
     }
     if (p.cpig(j, 1) != 0.0) {
       const GasCp g = gas_cp(p.cpig.column(j));
-      const Leg h = gas_leg(t, g, p.tref2(j), j, kdiag, cmpid, {&kGasBelow, &kGasAbove});
+      const Leg h = gas_leg(t, g, p.tref2(j), j, kdiag, cmpid, {&kGasBelow, &kGasAbove}, true);
       v += (h.region == Region::Below ? low_gas_clapeyron_integral(g, h.q, s) : clapeyron_integral(h, s)) / r;
       dv += h.h / rt2;
     }

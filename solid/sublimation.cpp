@@ -21,46 +21,6 @@ using frame::Kind;
 using frame::Message;
 
 // ---------------------------------------------------------------------------------------
-// Polynomials
-// ---------------------------------------------------------------------------------------
-double poly(const double* c, int n, double t) noexcept {
-  double v = 0.0;
-  for (int k = n - 1; k >= 0; --k) v = v * t + c[k];
-  return v;
-}
-
-double poly_slope(const double* c, int n, double t) noexcept {
-  double v = 0.0;
-  for (int k = n - 1; k >= 1; --k) v = v * t + k * c[k];
-  return v;
-}
-
-double power_difference(double x, double y, int m) noexcept {
-  // x^m - y^m = (x - y) (x^(m-1) + x^(m-2) y + ... + y^(m-1))
-  double q = 1.0, yk = 1.0;
-  for (int k = 1; k < m; ++k) {
-    yk *= y;
-    q = x * q + yk;
-  }
-  return (x - y) * q;
-}
-
-double poly_integral(const double* c, int n, double x, double y) noexcept {
-  double q = 1.0, yk = 1.0, s = c[0];
-  for (int k = 1; k < n; ++k) {
-    yk *= y;
-    q = x * q + yk;  // (x^(k+1) - y^(k+1)) / (x - y)
-    s += c[k] * q / (k + 1);
-  }
-  return (x - y) * s;
-}
-
-Tangent tangent(const double* c, int n, double b) noexcept {
-  const double s = poly_slope(c, n, b);
-  return {poly(c, n, b) - s * b, s};
-}
-
-// ---------------------------------------------------------------------------------------
 // Below the ideal-gas lower limit
 // ---------------------------------------------------------------------------------------
 double low_gas_cp(const GasCp& g, double t) noexcept {
@@ -97,6 +57,9 @@ constexpr Message kPs005Above{frame::tag("PS00", "5"), 5, 2, Gate::RangeSwitch, 
 const morv_word* identifier(const morv_word* cmpid, std::int64_t j) noexcept { return cmpid + 2 * (j - 1); }
 
 void warn(const Message& m, std::int64_t kdiag, const morv_word* id, double limit, double t) noexcept {
+  // The gate first, as emit() tests it: a warning that fails it costs one load and one
+  // branch, without the fields being gathered.
+  if (m.gate == Gate::RangeSwitch && !frame::range_warnings_on()) return;
   const morv_word delim = frame::delimiter();
   frame::emit(m, kdiag, {delim, Arg::identifier(id), delim, limit, t});
 }
@@ -155,7 +118,7 @@ void poly_form(Leg& leg, double q0, const double* c, int n, double tl) noexcept 
 }  // namespace
 
 Leg solid_leg(double t, const SolidCp& p, double tref1, std::int64_t j, std::int64_t kdiag,
-              const morv_word* cmpid, LegWarnings w) noexcept {
+              const morv_word* cmpid, LegWarnings w, bool with_form) noexcept {
   Leg leg{};
   leg.q = solid_cp_integral(tref1, p, j, kdiag, cmpid);
   const morv_word* id = identifier(cmpid, j);
@@ -165,12 +128,12 @@ Leg solid_leg(double t, const SolidCp& p, double tref1, std::int64_t j, std::int
     const Tangent l = tangent(p.c, 5, p.tl);
     leg.h = -leg.q + tangent_integral(l, t, p.tl);
     leg.cp = l.a + l.s * t;
-    tangent_form(leg, -leg.q, l, p.tl);
+    if (with_form) tangent_form(leg, -leg.q, l, p.tl);
   } else if (t < p.tu) {
     leg.region = Region::Inside;
     leg.h = -leg.q + poly_integral(p.c, 5, t, p.tl);
     leg.cp = poly(p.c, 5, t);
-    poly_form(leg, -leg.q, p.c, 5, p.tl);
+    if (with_form) poly_form(leg, -leg.q, p.c, 5, p.tl);
   } else {
     leg.region = Region::Above;
     if (t > p.tu) warn(*w.above, kdiag, id, p.tu, t);
@@ -178,13 +141,13 @@ Leg solid_leg(double t, const SolidCp& p, double tref1, std::int64_t j, std::int
     const Tangent l = tangent(p.c, 5, p.tu);
     leg.h = -leg.q + q2 + tangent_integral(l, t, p.tu);
     leg.cp = l.a + l.s * t;
-    tangent_form(leg, q2 - leg.q, l, p.tu);
+    if (with_form) tangent_form(leg, q2 - leg.q, l, p.tu);
   }
   return leg;
 }
 
 Leg gas_leg(double t, const GasCp& g, double tref2, std::int64_t j, std::int64_t kdiag,
-            const morv_word* cmpid, LegWarnings w) noexcept {
+            const morv_word* cmpid, LegWarnings w, bool with_form) noexcept {
   Leg leg{};
   leg.q = gas_cp_integral(tref2, g, j, kdiag, cmpid);
   const morv_word* id = identifier(cmpid, j);
@@ -195,12 +158,12 @@ Leg gas_leg(double t, const GasCp& g, double tref2, std::int64_t j, std::int64_t
     const Tangent l = tangent(g.c, 6, g.tu);
     leg.h = -leg.q + q2 + tangent_integral(l, t, g.tu);
     leg.cp = l.a + l.s * t;
-    tangent_form(leg, q2 - leg.q, l, g.tu);
+    if (with_form) tangent_form(leg, q2 - leg.q, l, g.tu);
   } else if (t >= g.tl) {
     leg.region = Region::Inside;
     leg.h = -leg.q + poly_integral(g.c, 6, t, g.tl);
     leg.cp = poly(g.c, 6, t);
-    poly_form(leg, -leg.q, g.c, 6, g.tl);
+    if (with_form) poly_form(leg, -leg.q, g.c, 6, g.tl);
   } else {
     leg.region = Region::Below;
     warn(*w.below, kdiag, id, g.tl, t);
@@ -294,14 +257,14 @@ void sublimation_enthalpy(double t, frame::ByPos<const morv_int> idx, std::int64
     double h = 0.0, dh = 0.0;
     if (p.cpspol(j, 1) != 0.0) {
       const Leg s = solid_leg(t, solid_cp(p.cpspol.column(j)), p.tref1(j), j, kdiag, cmpid,
-                              {&kSolidBelow, &kSolidAbove});
+                              {&kSolidBelow, &kSolidAbove}, false);
       h -= s.h;
       dh -= s.cp;
     }
     h += p.dhfus(j) + p.cpint(j) + p.dhvap(j);
     if (p.cpig(j, 1) != 0.0) {
       const Leg g = gas_leg(t, gas_cp(p.cpig.column(j)), p.tref2(j), j, kdiag, cmpid,
-                            {&kGasBelow, &kGasAbove});
+                            {&kGasBelow, &kGasAbove}, false);
       h += g.h;
       dh += g.cp;
     }
