@@ -833,7 +833,11 @@ ModelList model_list(Session& s) {
   return m;
 }
 std::string entry_label(const ModelList& m, int e) {
-  return "(" + std::to_string(e) + ") " + species_name(m.ispec[e - 1]);
+  char head[24];
+  std::snprintf(head, sizeof head, "(%d) ", e);
+  std::string label = head;
+  label += species_name(m.ispec[e - 1]);
+  return label;
 }
 
 void chkcmp_table(Session& s, Labels& l, Rows& r) {

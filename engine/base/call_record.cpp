@@ -13,9 +13,10 @@ std::array<Record, 4>& records() noexcept {
 
 const Record& last(Routine r) noexcept { return records()[static_cast<std::size_t>(r)]; }
 
-void record(Routine r, std::initializer_list<const void*> args) noexcept {
+void record(Routine r, std::initializer_list<const void*> args, std::int64_t code) noexcept {
   Record& rec = records()[static_cast<std::size_t>(r)];
   ++rec.count;
+  rec.code = code;
   rec.nargs = 0;
   rec.args.fill(nullptr);
   for (const void* a : args) {

@@ -148,7 +148,7 @@ extern "C" void ZORCAL_HGSV00(const double* t, const morv_int* n, const morv_int
                               const morv_int* kcalc, const morv_int* kprop, const double par1[],
                               const double par2[], double val[], double dval[]) {
   morv::engine::calls::record(morv::engine::calls::Routine::hgsv00,
-                              {t, n, idx, kdiag, kcalc, kprop, par1, par2, val, dval});
+                              {t, n, idx, kdiag, kcalc, kprop, par1, par2, val, dval}, *kprop);
   const pg::Wanted w = pg::wanted(*kcalc);
   const double marker = pg::record_real(KVR_PPRIV, 1);
   const bool gibbs = *kprop == pg::kGibbs;
@@ -162,7 +162,7 @@ extern "C" void ZORCAL_HGSL00(const double* t, const morv_int* n, const morv_int
                               const morv_int* kcalc, const morv_int* kprop, const double a7[],
                               const double a8[], double a9[], double a10[], double a11[]) {
   morv::engine::calls::record(morv::engine::calls::Routine::hgsl00,
-                              {t, n, idx, kdiag, kcalc, kprop, a7, a8, a9, a10, a11});
+                              {t, n, idx, kdiag, kcalc, kprop, a7, a8, a9, a10, a11}, *kprop);
   const pg::Wanted w = pg::wanted(*kcalc);
   const double marker = pg::record_real(KVR_PPRIV, 1);
   if (*kprop == pg::kEnthalpy) {

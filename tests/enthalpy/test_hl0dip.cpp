@@ -86,7 +86,7 @@ TEST_F(HL0DIP, GeneralRoutineValueIsTakenUnchanged) {
   double h = kPattern, dh = kPattern;
   c.hl(330.0, {1}, 3, &h, &dh);
   const auto& rec = engine::calls::last(engine::calls::Routine::hgsl00);
-  EXPECT_EQ(*static_cast<const morv_int*>(rec.args[5]), 1);
+  EXPECT_EQ(rec.code, 1);  // the property code's word may be the routine's temporary
   EXPECT_EQ(rec.args[6], c.par22());
   EXPECT_EQ(rec.args[7], c.par23());
   EXPECT_NE(rec.args[8], &h);  // into the routine's own words, then copied
