@@ -267,7 +267,15 @@ Pseudo mix(frame::ByPos<double> xw, std::int64_t n, frame::ByPos<const morv_int>
     if (w > 0.0) wm += xw(i) * w;
     xw(n + i) = std::cbrt(kC.r_mix * p.tc(k) * (0.2905 - 0.085 * w) / p.pc(k));
   }
-  // The double sums are symmetric in i and j: each pair once, twice weighted.
+  // The double sums are symmetric in i and j: each pair once, twice weighted. The square
+  // roots of the critical temperatures are taken once each (sqrt(Tci Tcj) as their
+  // product) for mixtures of up to kRootBuffer components, pair by pair beyond.
+  constexpr std::int64_t kRootBuffer = 64;
+  double root_tc[kRootBuffer];
+  const bool buffered = n <= kRootBuffer;
+  if (buffered)
+    for (std::int64_t i = 1; i <= n; ++i)
+      if (xw(i) > kC.x_min) root_tc[i - 1] = std::sqrt(p.tc(idx(i)));
   double vcm = 0.0, tvm = 0.0;
   for (std::int64_t i = 1; i <= n; ++i) {
     if (!(xw(i) > kC.x_min)) continue;
@@ -278,7 +286,7 @@ Pseudo mix(frame::ByPos<double> xw, std::int64_t n, frame::ByPos<const morv_int>
       const double s = xw(n + i) + xw(n + j);
       const double term = xw(j) * s * s * s;
       vi += term;
-      ti += term * std::sqrt(tci * p.tc(idx(j)));
+      ti += term * (buffered ? root_tc[i - 1] * root_tc[j - 1] : std::sqrt(tci * p.tc(idx(j))));
     }
     const double c = xw(n + i), self = xw(i) * xw(i) * c * c * c;  // 0.125 (2c)^3 = c^3
     vcm += 0.25 * xw(i) * vi + self;
