@@ -303,23 +303,31 @@ BENCHMARK(BM_ESKLK_liquid_limit)->Arg(1)->Arg(4)->Arg(16);
 // on the last bits of what they are told (a pressure a rounding error above the target
 // takes a few more requests than one below it), so everything they see is formed with
 // the routine's own operations in the routine's order: the pseudo-critical point by the
-// full double sum, P = Z RT/V with RT = 8314.33 T, dP/dV from the reduced slope. The
+// double sum over pairs, P = Z RT/V with RT = 8314.33 T, dP/dV from the reduced slope. The
 // dialogue is then the routine's, request for request.
 Pseudo mix_full(const Mixture& m, double* c) {
   double wm = 0.0;
+  double root[16];  // the benchmarks' mixtures have at most 16 components
   for (int i = 0; i < m.n; ++i) {
     const double w = m.om[static_cast<std::size_t>(i)];
     if (w > 0.0) wm += m.x[static_cast<std::size_t>(i)] * w;
     c[i] = std::cbrt(8314.0 * m.tc[static_cast<std::size_t>(i)] * (0.2905 - 0.085 * w) / m.pc[static_cast<std::size_t>(i)]);
   }
+  for (int i = 0; i < m.n; ++i) root[i] = std::sqrt(m.tc[static_cast<std::size_t>(i)]);
   double vcm = 0.0, tvm = 0.0;
-  for (int i = 0; i < m.n; ++i)
-    for (int j = 0; j < m.n; ++j) {
+  for (int i = 0; i < m.n; ++i) {
+    const double xi = m.x[static_cast<std::size_t>(i)];
+    double vi = 0.0, ti = 0.0;
+    for (int j = 0; j < i; ++j) {
       const double s = c[i] + c[j];
-      const double term = m.x[static_cast<std::size_t>(i)] * m.x[static_cast<std::size_t>(j)] * 0.125 * s * s * s;
-      vcm += term;
-      tvm += term * std::sqrt(m.tc[static_cast<std::size_t>(i)] * m.tc[static_cast<std::size_t>(j)]);
+      const double term = m.x[static_cast<std::size_t>(j)] * s * s * s;
+      vi += term;
+      ti += term * (root[i] * root[j]);
     }
+    const double self = xi * xi * c[i] * c[i] * c[i];
+    vcm += 0.25 * xi * vi + self;
+    tvm += 0.25 * xi * ti + self * m.tc[static_cast<std::size_t>(i)];
+  }
   const double zcm = 0.2905 - 0.085 * wm, tcm = tvm / vcm;
   return {tcm, 8314.0 * zcm * tcm / vcm, vcm / zcm, wm};
 }
