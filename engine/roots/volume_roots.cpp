@@ -206,15 +206,16 @@ bool on_target(const Problem& pb, const Point& x, double slope) noexcept {
 }
 
 // A Newton step of P towards the target from x, taken in ln V and ln P where both are
-// positive (exact for P proportional to a power of V), else in V and P. Within 1 % of
-// the target, ln(P/p) and the exponential are taken from their series (to the fourth
-// power: 2e-11 relative at the 1 % limit, far below what the next step corrects).
+// positive (exact for P proportional to a power of V), else in V and P. Within 10 % of
+// the target, ln(P/p) and the exponential are taken from their series to the fourth
+// power (2e-6 relative at the 10 % limit, where the step itself is a few per cent off the
+// root; 2e-11 at 1 %, and nothing once the step is small enough to matter).
 double newton_step(const Problem& pb, const Point& x) noexcept {
   if (pb.p > 0.0 && x.p > 0.0) {
     const double r = x.p / pb.p;
     const double k = -x.d * x.v / x.p;
     const double e = r - 1.0;
-    if (std::fabs(e) < 1e-2) {
+    if (std::fabs(e) < 0.1) {
       const double y = e * (1.0 - e * (0.5 - e * (1.0 / 3.0 - 0.25 * e))) / k;
       return x.v * (1.0 + y * (1.0 + y * (0.5 + y * (1.0 / 6.0 + y / 24.0))));
     }
