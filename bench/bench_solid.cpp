@@ -83,10 +83,12 @@ void BM_HS001_limit(benchmark::State& st) {
 }
 BENCHMARK(BM_HS001_limit)->Arg(1)->Arg(4)->Arg(16);
 
-void ps002(benchmark::State& st, double tu) {
+// gated_off: the range-warning switch off, so that the warnings fail their gate.
+void ps002(benchmark::State& st, double tu, bool gated_off = false) {
   morv::engine::set_echo(nullptr);
   morv::engine::reset();
   morv::engine::set_logging(false);
+  if (gated_off) KVR_ERRTWO[56].i = 0;
   const int n = static_cast<int>(st.range(0));
   Solids s(n, tu);
   double t = 300.0;
@@ -107,24 +109,7 @@ void BM_PS002_warning(benchmark::State& st) { ps002(st, 350.0); }
 BENCHMARK(BM_PS002_warning)->Arg(1)->Arg(4)->Arg(16);
 
 // The same with the range-warning switch off: the warnings fail their gate.
-void BM_PS002_gated_off(benchmark::State& st) {
-  morv::engine::set_echo(nullptr);
-  morv::engine::reset();
-  morv::engine::set_logging(false);
-  KVR_ERRTWO[56].i = 0;
-  const int n = static_cast<int>(st.range(0));
-  Solids s(n, 350.0);
-  double t = 300.0;
-  const morv_int nn = n, nds = 1, kdiag = 0, kcalc = 3;
-  for (auto _ : st) {
-    MORV_PS002(&t, &nn, s.idx.data(), &nds, &kdiag, &kcalc, s.cpspol.data(), s.cpig.data(), s.dhfus.data(),
-               s.dhvap.data(), s.psref.data(), s.tref1.data(), s.tref2.data(), s.tref3.data(), s.cpint.data(),
-               s.id.data(), s.h.data(), s.dh.data());
-    morv::bench::clobber();
-  }
-  morv::engine::set_logging(true);
-  st.SetItemsProcessed(st.iterations() * n);
-}
+void BM_PS002_gated_off(benchmark::State& st) { ps002(st, 350.0, true); }
 BENCHMARK(BM_PS002_gated_off)->Arg(1)->Arg(4)->Arg(16);
 
 // ------------------------------------------------------------------ sublimation enthalpy
