@@ -30,6 +30,10 @@ std::vector<Column> per_component(Session& s, const char* value, const char* vun
   }
   return c;
 }
+// One column a component: the label prefix followed by the component's name.
+void each_component(std::vector<Column>& c, const Session& s, const std::string& prefix, const char* units) {
+  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({prefix + s.problem.name(k), units});
+}
 std::vector<Column> mixture(const char* value, const char* vunits, const char* deriv, const char* dunits) {
   return {{value, vunits}, {deriv, dunits}};
 }
@@ -280,7 +284,7 @@ std::vector<Column> phlgsc_columns(Session& s) {
 // Every component a solvent; v = VC^(1/3). No temperature dependence.
 std::vector<Column> whnry1_columns(Session& s) {
   std::vector<Column> c;
-  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"w " + s.problem.name(k), "-"});
+  each_component(c, s, "w ", "-");
   return c;
 }
 void whnry1_row(Session& s, double, std::vector<double>& out) {
@@ -295,7 +299,7 @@ void whnry1_row(Session& s, double, std::vector<double>& out) {
 
 std::vector<Column> phsliq_columns(Session& s) {
   std::vector<Column> c;
-  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"ln(fs/fl) " + s.problem.name(k), "-"});
+  each_component(c, s, "ln(fs/fl) ", "-");
   return c;
 }
 // The triple point and the fusion enthalpy of the solid models (TREF1, DHFUS).
@@ -318,7 +322,7 @@ morv_int fugacity_store(std::int64_t key, std::int64_t words) {
 // Liquid from the vapour and liquid Gibbs values: TC, PC and OMEGA in parameter slice 0.
 std::vector<Column> phlbrd_columns(Session& s) {
   std::vector<Column> c;
-  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"ln phi " + s.problem.name(k), "-"});
+  each_component(c, s, "ln phi ", "-");
   return c;
 }
 void phlbrd_row(Session& s, double t, std::vector<double>& out) {
@@ -414,7 +418,7 @@ constexpr GpswField kGpswFields[] = {
 std::vector<Column> gpsw_columns(Session& s) {
   std::vector<Column> c;
   for (const char* phase : {"ln phi L ", "ln phi V "})
-    for (int k = 1; k <= s.problem.size(); ++k) c.push_back({phase + s.problem.name(k), "-"});
+    each_component(c, s, phase, "-");
   for (const auto& f : kGpswFields) c.push_back({f.label, f.units});
   return c;
 }
@@ -792,7 +796,7 @@ constexpr SweqField kSweqFields[] = {
 };
 std::vector<Column> sweq_columns(Session& s) {
   std::vector<Column> c;
-  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"ln K " + s.problem.name(k), "-"});
+  each_component(c, s, "ln K ", "-");
   for (const auto& f : kSweqFields) c.push_back({f.label, f.units});
   return c;
 }
@@ -973,8 +977,8 @@ void philgpsw_row(Session& s, double t, std::vector<double>& out) {
 // The liquid estimated from a vapour (--x as its mole fractions) and its pressure (KMODE 5).
 std::vector<Column> inflgpsw_columns(Session& s) {
   std::vector<Column> c = {{"KSTAT", "1 = estimated"}, {"P estimate", "Pa"}};
-  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"x est " + s.problem.name(k), "-"});
-  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"y norm " + s.problem.name(k), "-"});
+  each_component(c, s, "x est ", "-");
+  each_component(c, s, "y norm ", "-");
   return c;
 }
 void inflgpsw_row(Session& s, double t, std::vector<double>& out) {
@@ -1045,12 +1049,12 @@ void phs101_table(Session& s, Labels& l, Rows& r) {
 // CPSPOL: C1..C5, TL, TU; CPIG: C1..C6, TL, TU, CPA, CPB, CPN (elements 1-11).
 std::vector<Column> ps004_columns(Session& s) {
   std::vector<Column> c;
-  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"int Cs dT " + s.problem.name(k), "J/kmol"});
+  each_component(c, s, "int Cs dT ", "J/kmol");
   return c;
 }
 std::vector<Column> ps005_columns(Session& s) {
   std::vector<Column> c;
-  for (int k = 1; k <= s.problem.size(); ++k) c.push_back({"int Cig dT " + s.problem.name(k), "J/kmol"});
+  each_component(c, s, "int Cig dT ", "J/kmol");
   return c;
 }
 void ps004_row(Session& s, double t, std::vector<double>& out) {
