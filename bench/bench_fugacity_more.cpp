@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/barrier.h"
+#include "frame/routine_frame.h"
 #include "morvanel/engine.h"
 #include "morvanel/estimation.h"
 #include "morvanel/morvanel.h"
@@ -25,12 +26,7 @@ double marker() {
   return m;
 }
 
-morv_word word(const char* s) {
-  morv_word w;
-  std::memset(w.c, ' ', 8);
-  std::memcpy(w.c, s, std::strlen(s));
-  return w;
-}
+using morv::frame::word;
 
 // ------------------------------------------------------------------ Maxwell-Bonnell
 constexpr int kLd = 79;

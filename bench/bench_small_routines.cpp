@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/barrier.h"
+#include "frame/routine_frame.h"
 #include "morvanel/engine.h"
 #include "morvanel/morvanel.h"
 #include "morvanel/platform.h"
@@ -29,12 +30,7 @@ double real_of(const morv_cell* rec, int word) {
   return v;
 }
 
-morv_word word(const char* s) {
-  morv_word w;
-  std::memset(w.c, ' ', 8);
-  std::memcpy(w.c, s, std::strlen(s));
-  return w;
-}
+using morv::frame::word;
 
 void quiet_host() {
   morv::engine::set_echo(nullptr);
