@@ -130,6 +130,25 @@ void BM_DHLS01(benchmark::State& st) {
     MORV_DHLS01(&t, &n, s.idx.data(), &kNds, &kDiag, &kCalc, s.delh.data(), s.id.data(), s.v.data(), s.dv.data());
   });
 }
+// The same polynomial model for the sublimation-enthalpy parameter.
+void BM_DHVS01(benchmark::State& st) {
+  run(st, [](Set& s) {
+    const double t = 250.0;
+    const morv_int n = s.n;
+    MORV_DHVS01(&t, &n, s.idx.data(), &kNds, &kDiag, &kCalc, s.delh.data(), s.id.data(), s.v.data(), s.dv.data());
+  });
+}
+// A placeholder: the call and its one-line terminal notice.
+void BM_SLXHL(benchmark::State& st) {
+  morv::engine::set_echo(nullptr);
+  morv::engine::reset();
+  morv::engine::set_logging(false);
+  for (auto _ : st) {
+    MORV_SLXHL();
+    morv::bench::clobber();
+  }
+  morv::engine::set_logging(true);
+}
 BENCHMARK(BM_VL201)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_PL002)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_PHL003)->Arg(1)->Arg(4)->Arg(16);
@@ -138,5 +157,7 @@ BENCHMARK(BM_DHV201)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_SS001)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_GS001)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_DHLS01)->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(BM_DHVS01)->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(BM_SLXHL);
 
 }  // namespace
