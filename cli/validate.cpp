@@ -273,13 +273,14 @@ Section cavett_volume(const Bank& b) {
   return volume_section(
       b, "vl001", "Cavett liquid volume (MORV_VL001)",
       "MORV_VL001 with the databank's TC, VC and ZC; the Cavett parameter CVTPAR is the one the host "
-      "estimates from the databank's liquid volume at 298.15 K (at the normal boiling point for the gases, "
-      "at the triple point for naphthalene), which is the DIPPR 105 volume there, so each curve passes "
-      "through zero at that temperature. Compared: V against 1/rho(DIPPR 105).",
+      "fits to the databank's DIPPR 105 density over TR 0.40-0.90 (least squares in the reduced density), "
+      "or, without a DIPPR 105 set, estimates from its liquid volume at one temperature. "
+      "Compared: V against 1/rho(DIPPR 105).",
       0.05,
       [&](int k) -> std::string {
         if (is_result(cvtpar[static_cast<std::size_t>(k - 1)], b.marker)) return "";
-        return "no Cavett parameter from the host (its liquid volume is missing or at 0.98 TC or above)";
+        return "no Cavett parameter from the host (no DIPPR 105 set, and its liquid volume missing or where "
+               "the second Cavett term is too small to fix it)";
       },
       [&](int k, double t) {
         const morv_int idx = k;

@@ -23,19 +23,45 @@ double marker() {
 
 double known(double v) { return db::is_known(v) ? v : marker(); }
 
-// Cavett parameter: none is tabulated publicly for most components, so it is estimated
-// from one known liquid volume: the value that makes the Cavett reduced density equal to
-// VC / V at the temperature of that volume, rho_r = F1(TR, ZC) + CVTPAR F2(TR).
+// The Cavett reduced-density terms at TR: rho_r = F1(TR, ZC) + CVTPAR F2(TR).
+void cavett_terms(double tr, double zc, double& f1, double& f2) {
+  const double w = 1.0 - tr, u = std::pow(w, 0.25);
+  const double a = 1.3978758 * zc - 0.21178311, b = -2.7749286 * zc + 2.5632067, cc = -7.0888905 * zc + 2.6184671;
+  f1 = 1.0 + u * (cc + u * (b + w * a));
+  f2 = w * w * (0.83783105 + w * (-3.3383713 + 1.3663437 * w));
+}
+
+// Cavett parameter: none is tabulated publicly for most components, so it is estimated.
+// With a DIPPR 105 liquid density: the least-squares value of CVTPAR in VC rho = F1 + CVTPAR
+// F2 over TR 0.40, 0.425, ..., 0.90 inside the set's range (at least three points). Else
+// from the one known liquid volume: the value that makes the reduced density VC / V at
+// its temperature, unless F2 is too small there to fix it (F2 changes sign at TR 0.716,
+// where any parameter fits one volume: such an estimate made the volume of isobutane,
+// known at TR 0.73, change sign below 170 K).
 double cavett_parameter(const db::Component& c) {
-  if (!db::is_known(c.Vliq_m3_kmol) || !db::is_known(c.Vliq_T_K) || !db::is_known(c.Tc_K) ||
-      !db::is_known(c.Vc_m3_kmol) || !db::is_known(c.Zc))
-    return marker();
+  if (!db::is_known(c.Tc_K) || !db::is_known(c.Vc_m3_kmol) || !db::is_known(c.Zc)) return marker();
+  const db::DipprCoeffs& d = c.rho_liq_kmol_m3;
+  if (d.eq == 105 && db::is_known(d.C1) && db::is_known(d.C2) && db::is_known(d.C3) && db::is_known(d.C4)) {
+    double sxy = 0.0, sxx = 0.0;
+    int used = 0;
+    for (int j = 0; j <= 20; ++j) {
+      const double tr = 0.4 + 0.025 * j, t = tr * c.Tc_K;
+      if ((db::is_known(d.Tmin_K) && t < d.Tmin_K) || (db::is_known(d.Tmax_K) && t > d.Tmax_K)) continue;
+      const double rho = d.C1 / std::pow(d.C2, 1.0 + std::pow(1.0 - t / d.C3, d.C4));
+      double f1, f2;
+      cavett_terms(tr, c.Zc, f1, f2);
+      sxy += f2 * (c.Vc_m3_kmol * rho - f1);
+      sxx += f2 * f2;
+      ++used;
+    }
+    if (used >= 3 && sxx > 0.0) return sxy / sxx;
+  }
+  if (!db::is_known(c.Vliq_m3_kmol) || !db::is_known(c.Vliq_T_K)) return marker();
   const double tr = c.Vliq_T_K / c.Tc_K;
   if (!(tr > 0.0 && tr < 0.98)) return marker();
-  const double w = 1.0 - tr, u = std::pow(w, 0.25), zc = c.Zc;
-  const double a = 1.3978758 * zc - 0.21178311, b = -2.7749286 * zc + 2.5632067, cc = -7.0888905 * zc + 2.6184671;
-  const double f1 = 1.0 + u * (cc + u * (b + w * a));
-  const double f2 = w * w * (0.83783105 + w * (-3.3383713 + 1.3663437 * w));
+  double f1, f2;
+  cavett_terms(tr, c.Zc, f1, f2);
+  if (!(std::fabs(f2) > 0.02)) return marker();
   return (c.Vc_m3_kmol / c.Vliq_m3_kmol - f1) / f2;
 }
 
