@@ -1,8 +1,10 @@
 // Parameters the host estimates from the databank: the Cavett vapour-pressure set PLCAVT
 // (p1, c2 fitted to the DIPPR 101 set at Tr = 0.7 and 0.5, TMIN of the set, TMAX = TC)
-// through MORV_PL002 against the databank's DIPPR 101 vapour pressure.
+// through MORV_PL002 against the databank's DIPPR 101 vapour pressure; the Cavett volume
+// parameter CVTPAR through MORV_VL001 against the DIPPR 105 density.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -123,6 +125,52 @@ TEST_F(HostCavettBank, EstimatedExactlyForTheComponentsWithDippr101) {
       EXPECT_EQ(e[3], m);
     }
   }
+}
+
+// The Cavett volume parameter CVTPAR, fitted to the DIPPR 105 density over TR 0.4-0.9:
+// through MORV_VL001 the volume of every component with such a set is positive over that
+// range, and rises with temperature and follows DIPPR 105 within 5 % for the hydrocarbons
+// (isobutane included, whose parameter from one volume at TR 0.73, near the zero of the
+// second Cavett term, made its volume change sign below 170 K).
+TEST_F(HostCavettBank, CavettVolumeParameterFollowsDippr105) {
+  std::vector<std::string> names;
+  for (const db::Component& c : db::all_components()) names.emplace_back(c.name);
+  const auto p = engine::Problem::from_names(names, nullptr);
+  ASSERT_TRUE(p.has_value());
+  std::vector<double> tc = p->array("TC"), vc = p->array("VC"), zc = p->array("ZC"), cvt = p->array("CVTPAR");
+  std::vector<double> chk(names.size(), 0.0);
+  const std::vector<morv_word> ids = p->identifiers();
+  const std::vector<std::string> hydrocarbons = {"propane", "n-butane", "isobutane", "n-pentane", "n-hexane",
+                                                 "n-heptane", "n-octane", "n-decane", "benzene", "toluene"};
+  int fitted = 0;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const db::Component& c = db::all_components()[k];
+    const db::DipprCoeffs& d = c.rho_liq_kmol_m3;
+    if (d.eq != 105) continue;
+    SCOPED_TRACE(names[k]);
+    ASSERT_NE(cvt[k], marker());
+    ++fitted;
+    const bool hc = std::find(hydrocarbons.begin(), hydrocarbons.end(), names[k]) != hydrocarbons.end();
+    double last = 0.0;
+    for (double tr = 0.4; tr <= 0.9 + 1e-9; tr += 0.05) {
+      const double t = tr * c.Tc_K;
+      if (t < d.Tmin_K || t > d.Tmax_K) continue;
+      const morv_int n = 1, idx = static_cast<morv_int>(k + 1), kcalc = 1, kdiag = 0, nds = 1;
+      double v = 0.0, dv = 0.0;
+      MORV_VL001(&t, &n, &idx, &kcalc, &kdiag, &nds, &v, &dv, tc.data(), vc.data(), zc.data(), cvt.data(),
+                 chk.data(), ids.data());
+      EXPECT_GT(v, 0.0) << "at " << t << " K";
+      if (hc) {
+        EXPECT_GT(v, last) << "at " << t << " K";
+      }
+      last = v;
+      const double dippr = std::pow(d.C2, 1.0 + std::pow(1.0 - t / d.C3, d.C4)) / d.C1;
+      if (hc) {
+        EXPECT_NEAR(v / dippr, 1.0, 0.05) << "at " << t << " K";
+      }
+    }
+  }
+  EXPECT_GT(fitted, 15);
 }
 
 }  // namespace
