@@ -170,10 +170,7 @@ struct Call {
 void check(const Call& c, ByPos<const morv_int> idx) noexcept {
   frame::HeaderCounter ikcape, nist, dippr;
   ByComp<double> chk(c.a.chkflg);
-  for (std::size_t pos = 1; pos <= idx.size(); ++pos) {
-    const std::int64_t k = idx(static_cast<std::int64_t>(pos));
-    if (chk(k) == 1.0) continue;
-    chk(k) = 1.0;
+  frame::check_unchecked(idx, chk, [&](std::int64_t k) {
     const Arg id = Arg::identifier(c.id(k));
     const Arg nds(c.nds);
     switch (family(c.code(k))) {
@@ -218,7 +215,7 @@ void check(const Call& c, ByPos<const morv_int> idx) noexcept {
       case Family::Undefined:
         break;
     }
-  }
+  });
 }
 
 // ------------------------------------------------------------------ base-library calls

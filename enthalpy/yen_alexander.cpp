@@ -127,24 +127,12 @@ Pseudo pseudo_critical(const Messages& m, frame::ByPos<const double> x,
                        const Critical& c) noexcept {
   const double missing = frame::missing_marker();
   frame::HeaderCounter header;
-  for (std::size_t pos = 1; pos <= idx.size(); ++pos) {
-    const std::int64_t k = idx(static_cast<std::int64_t>(pos));
-    if (c.chk(k) == 1.0) continue;
-    c.chk(k) = 1.0;
+  frame::check_unchecked(idx, c.chk, [&](std::int64_t k) {
     const Arg id = Arg::identifier(c.id.column(k));
-    if (c.tc(k) == missing) {
-      c.tc(k) = kDefaults.Tc_K;
-      header.emit(m.tc, kdiag, {id});
-    }
-    if (c.pc(k) == missing) {
-      c.pc(k) = kDefaults.Pc_Pa;
-      header.emit(m.pc, kdiag, {id});
-    }
-    if (c.zc(k) == missing) {
-      c.zc(k) = kDefaults.Zc;
-      header.emit(m.zc, kdiag, {id});
-    }
-  }
+    header.substitute(c.tc(k), kDefaults.Tc_K, m.tc, kdiag, id, missing);
+    header.substitute(c.pc(k), kDefaults.Pc_Pa, m.pc, kdiag, id, missing);
+    header.substitute(c.zc(k), kDefaults.Zc, m.zc, kdiag, id, missing);
+  });
   Pseudo s;
   for (std::size_t pos = 1; pos <= idx.size(); ++pos) {
     const auto i = static_cast<std::int64_t>(pos);

@@ -239,6 +239,13 @@ struct HeaderCounter {
     v = def;
     emit(m, kdiag, {nds, id});
   }
+  // The same for a message whose only field is the component identifier.
+  void substitute(double& v, double def, const Message& m, std::int64_t kdiag, const Arg& id,
+                  double missing) noexcept {
+    if (v != missing) return;
+    v = def;
+    emit(m, kdiag, {id});
+  }
 };
 
 // Runs check(k) for every listed component k = IDX(i) whose checked flag is not 1.0, after

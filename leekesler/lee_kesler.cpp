@@ -230,21 +230,12 @@ void check(frame::ByPos<const morv_int> idx, std::int64_t kdiag, std::int64_t nd
            const Params& p) noexcept {
   const double missing = frame::missing_marker();
   frame::HeaderCounter header;
-  for (std::size_t i = 1; i <= idx.size(); ++i) {
-    const std::int64_t k = idx(static_cast<std::int64_t>(i));
-    if (p.chk(k) == 1.0) continue;
-    p.chk(k) = 1.0;
+  frame::check_unchecked(idx, p.chk, [&](std::int64_t k) {
     const Arg id = Arg::identifier(p.id.column(k));
-    if (p.tc(k) == missing) {
-      p.tc(k) = kDefaults.Tc_K;
-      header.emit(kMsgTc, kdiag, {nds, id});
-    }
-    if (p.pc(k) == missing) {
-      p.pc(k) = kDefaults.Pc_Pa;
-      header.emit(kMsgPc, kdiag, {nds, id});
-    }
+    header.substitute(p.tc(k), kDefaults.Tc_K, kMsgTc, kdiag, nds, id, missing);
+    header.substitute(p.pc(k), kDefaults.Pc_Pa, kMsgPc, kdiag, nds, id, missing);
     if (p.omega(k) == missing) header.emit(kMsgOmega, kdiag, {nds, id});
-  }
+  });
 }
 
 double real1(const morv_cell* rec, int n) noexcept { return frame::real_word(rec, n); }

@@ -266,34 +266,19 @@ void costald::check_mixture(MixtureModel model, frame::ByPos<const morv_int> idx
   const auto& d = kDefaults;
   const bool one = idx.size() <= 1;
   frame::HeaderCounter header;
-  for (std::size_t pos = 1; pos <= idx.size(); ++pos) {
-    const std::int64_t k = idx(static_cast<std::int64_t>(pos));
-    if (p.chk(k) == 1.0) continue;
-    p.chk(k) = 1.0;
+  frame::check_unchecked(idx, p.chk, [&](std::int64_t k) {
     if (p.omgctd(k) >= m) p.omgctd(k) = p.omega(k);
     if (p.vstctd(k) >= m) p.vstctd(k) = p.vc(k);
     const Arg id = Arg::identifier(p.id.column(k));
-    if (p.tc(k) == m) {
-      p.tc(k) = d.Tc_K;
-      header.emit(msg.tc, kdiag, {nds, id});
-    }
-    if (one && p.pc(k) == m) {
-      p.pc(k) = d.Pc_Pa;
-      header.emit(msg.pc, kdiag, {nds, id});
-    }
-    if (p.omgctd(k) == m) {
-      p.omgctd(k) = d.omega;
-      header.emit(msg.omg, kdiag, {nds, id});
-    }
-    if (p.vstctd(k) == m) {
-      p.vstctd(k) = d.Vstar_m3_kmol;
-      header.emit(msg.vst, kdiag, {nds, id});
-    }
+    header.substitute(p.tc(k), d.Tc_K, msg.tc, kdiag, nds, id, m);
+    if (one) header.substitute(p.pc(k), d.Pc_Pa, msg.pc, kdiag, nds, id, m);
+    header.substitute(p.omgctd(k), d.omega, msg.omg, kdiag, nds, id, m);
+    header.substitute(p.vstctd(k), d.Vstar_m3_kmol, msg.vst, kdiag, nds, id, m);
     if (p.vstctd(k) <= 0.0) {
       p.vstctd(k) = d.Vstar_m3_kmol;
       header.emit(msg.bad, kdiag, {nds, id});
     }
-  }
+  });
 }
 
 }  // namespace morv::volume

@@ -339,10 +339,7 @@ double other_source(const Params& p, std::int64_t k, double m) noexcept {
 void check(const Call& c, Counters& cnt) noexcept {
   const Params& p = c.par;
   const double m = c.missing;
-  for (std::size_t pos = 1; pos <= c.idx.size(); ++pos) {
-    const std::int64_t k = c.idx(static_cast<std::int64_t>(pos));
-    if (p.chk(k) == 1.0) continue;
-    p.chk(k) = 1.0;
+  frame::check_unchecked(c.idx, p.chk, [&](std::int64_t k) {
     if (p.omgctd(k) >= m) p.omgctd(k) = p.omega(k);
     if (p.vstctd(k) >= m) p.vstctd(k) = p.vc(k);
     const std::int64_t n = equation(p.eqnsel(k, 2));
@@ -361,12 +358,12 @@ void check(const Call& c, Counters& cnt) noexcept {
       equation_check(c, k, n, cnt);
       return true;
     };
-    if (p.tc(k) == m && ends(kMsgTc)) continue;
-    if (p.pc(k) == m && ends(kMsgPc)) continue;
-    if (p.omgctd(k) == m && ends(kMsgOmg)) continue;
-    if (p.vstctd(k) == m && ends(kMsgVst)) continue;
-    if (p.vstctd(k) <= 0.0 && ends(kMsgBadVst)) continue;
-  }
+    if (p.tc(k) == m && ends(kMsgTc)) return;
+    if (p.pc(k) == m && ends(kMsgPc)) return;
+    if (p.omgctd(k) == m && ends(kMsgOmg)) return;
+    if (p.vstctd(k) == m && ends(kMsgVst)) return;
+    if (p.vstctd(k) <= 0.0) ends(kMsgBadVst);
+  });
 }
 
 void store(const Call& c, std::int64_t i, double v, double dv) noexcept {

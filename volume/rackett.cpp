@@ -121,26 +121,13 @@ void check(const Messages& msg, ByPos<const morv_int> idx, std::int64_t kdiag, s
            const Params& p) noexcept {
   const double missing = frame::missing_marker();
   frame::HeaderCounter header;
-  for (std::size_t pos = 1; pos <= idx.size(); ++pos) {
-    const std::int64_t k = idx(static_cast<std::int64_t>(pos));
-    if (p.chk(k) == 1.0) continue;
-    p.chk(k) = 1.0;
+  frame::check_unchecked(idx, p.chk, [&](std::int64_t k) {
     const Arg id = Arg::identifier(p.id.column(k));
-    struct Entry {
-      double& value;
-      double fallback;
-      const Message& m;
-    };
-    const Entry entries[] = {{p.tc(k), kDefaults.Tc_K, msg.tc},
-                             {p.pc(k), kDefaults.Pc_Pa, msg.pc},
-                             {p.zc(k), kDefaults.Zc, msg.zc},
-                             {p.omega(k), kDefaults.omega, msg.omega}};
-    for (const Entry& e : entries) {
-      if (e.value != missing) continue;
-      e.value = e.fallback;
-      header.emit(e.m, kdiag, {nds, id});
-    }
-  }
+    header.substitute(p.tc(k), kDefaults.Tc_K, msg.tc, kdiag, nds, id, missing);
+    header.substitute(p.pc(k), kDefaults.Pc_Pa, msg.pc, kdiag, nds, id, missing);
+    header.substitute(p.zc(k), kDefaults.Zc, msg.zc, kdiag, nds, id, missing);
+    header.substitute(p.omega(k), kDefaults.omega, msg.omega, kdiag, nds, id, missing);
+  });
 }
 
 // Calculation code handed to the base library: the derivative is formed from the value,
