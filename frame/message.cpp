@@ -136,9 +136,8 @@ int format_record(char* buf, int cap, Layout items, std::span<const Arg> args) n
   return out.used();
 }
 
-bool emit(const Message& m, std::int64_t kdiag, std::initializer_list<Arg> args,
-          bool with_header) noexcept {
-  if (m.gate == Gate::RangeSwitch && !range_warnings_on()) return false;
+bool emit_past_switch(const Message& m, std::int64_t kdiag, std::initializer_list<Arg> args,
+                      bool with_header) noexcept {
 
   static constexpr morv_int kZero = 0;
   static constexpr morv_int kOne = 1;

@@ -217,10 +217,21 @@ struct Message {
   Control control = Control::Ppriv;
 };
 
+// A message past the range-warning switch (or of the asked gate): asks KVR_IRRCHK where the
+// gate is the service's, then formats and prints; true when written.
+bool emit_past_switch(const Message& m, std::int64_t kdiag, std::initializer_list<Arg> args,
+                      bool with_header) noexcept;
+
 // Writes a message if its gate allows; returns true when it was written. Nothing is
-// formatted for a message that fails its gate.
-bool emit(const Message& m, std::int64_t kdiag, std::initializer_list<Arg> args,
-          bool with_header = false) noexcept;
+// formatted for a message that fails its gate, and a range warning with the switch off
+// costs the one load and branch of the inline test (its fields are not even gathered).
+inline bool emit(const Message& m, std::int64_t kdiag, std::initializer_list<Arg> args,
+                 bool with_header = false) noexcept {
+  // The fast path is the one that does nothing: a written message formats its lines anyway.
+  if (m.gate == Gate::RangeSwitch && !range_warnings_on()) [[likely]]
+    return false;
+  return emit_past_switch(m, kdiag, args, with_header);
+}
 
 // Counts the missing-parameter messages written in one call: the first carries the header.
 struct HeaderCounter {
