@@ -196,7 +196,7 @@ TEST_F(VolumeRoots, LeeKeslerFluidsOverTheirRange) {
   for (const leekesler::Fluid* f : {&leekesler::kSimpleFluid, &leekesler::kReferenceFluid}) {
     const LeeKeslerFluid lk{f};
     const double vk = f->zc * lk.vs();
-    for (double tr : {0.15, 0.3, 0.6, 0.8, 0.95, 0.99, 1.0}) {
+    for (double tr : {0.15, 0.3, 0.5, 0.6, 0.8, 0.95, 0.99, 1.0}) {
       const Isotherm eos = lk.at(tr * lk.tc);
       for (double pr : {1e-5, 1e-3, 0.05, 0.3, 0.7, 1.0, 3.0, 10.0}) {
         for (Finder which : {Finder::vapour, Finder::liquid}) {
@@ -206,6 +206,39 @@ TEST_F(VolumeRoots, LeeKeslerFluidsOverTheirRange) {
                              1e7 * lk.vs());
         }
       }
+    }
+  }
+}
+
+// The common searches advance by one step per answer and need few requests: a vapour
+// from R T/P, a liquid walked up from a quarter of the scale volume (the Lee-Kesler
+// routine's lower volume). A search that fell back to the general one every time would
+// take two to three times as many.
+TEST_F(VolumeRoots, CommonSearchesNeedFewRequests) {
+  for (const leekesler::Fluid* f : {&leekesler::kSimpleFluid, &leekesler::kReferenceFluid}) {
+    const LeeKeslerFluid lk{f};
+    const double vk = f->zc * lk.vs();
+    struct Case {
+      double tr, pr;
+      Finder which;
+      int most;
+    };
+    // Tr 0.5, Pr 1.09: a liquid whose bracket proposals once stalled short of the root.
+    const Case cases[] = {{0.8, 0.05, Finder::vapour, 5}, {0.9, 0.3, Finder::vapour, 5},
+                          {0.6, 0.01, Finder::vapour, 5}, {0.5, 1.0, Finder::liquid, 9},
+                          {0.5, 1.09, Finder::liquid, 9}, {0.7, 0.3, Finder::liquid, 9},
+                          {0.9, 3.0, Finder::liquid, 9}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "zc " << f->zc << " Tr " << c.tr << " Pr " << c.pr);
+      const Isotherm eos = lk.at(c.tr * lk.tc);
+      const double p = c.pr * lk.pc;
+      const Scan scanned = scan(eos, p, 0.01 * lk.vs(), 1e7 * lk.vs());
+      set_single(c.which, true);
+      const Outcome o = drive(c.which, 1, 0.25 * vk, vk, c.tr * lk.tc, p, eos);
+      ASSERT_EQ(o.code, 4);
+      const double root = c.which == Finder::vapour ? scanned.roots.back() : scanned.roots.front();
+      EXPECT_NEAR(o.v, root, 1e-6 * root);
+      EXPECT_LE(o.requests, c.most);
     }
   }
 }
