@@ -389,16 +389,21 @@ Result search(Kind kind, Replay& rp, const Problem& pb) noexcept {
 //     and the bracket closed behind it, by the steps of the general search above; the
 //     vapour starts at R t/p itself when that volume is at least kFastScales scale
 //     volumes and is a dilute gas there (dP/dV < 0, 0.5 < PV/(R t) < 1), the liquid at
-//     vlow. Anything else (a start that is not on the branch, a point in a loop, a step
-//     that cannot be made monotonic) hands the search to the general search, which
-//     starts afresh with the requests left.
+//     vlow. A liquid step is kept where the slope rises towards it (a liquid branch is
+//     convex up to its spinodal; a steepening slope shows a loop crossed); a point beyond
+//     the branch's turning point that is already past the target closes a bracket (the
+//     root lies before the turning point). The bracket is closed at the root of the
+//     cubic Hermite interpolant of its ends. Anything else (a start that is not on the
+//     branch, a turning point to locate, a step that cannot be made monotonic) hands the
+//     search to the general search, which starts afresh with the requests left.
 //   - without derivatives (kphase 2), the whole search: from the ideal-gas volume (or
 //     vlow when larger) towards the crossing by secant steps in ln V and ln P (the first
 //     with the ideal-gas slope, each at most a factor 4 and at least a doubling when the
 //     secant points away), then Illinois regula falsi in ln V and ln P inside the bracket
 //     (in V and P where a pressure is not positive).
-// Every point is accepted as the root as soon as its pressure is on target, on either
-// side of it.
+// A point is accepted as the root as soon as its pressure is on target, on either side of
+// it (a liquid point only where the branch is seen to reach it monotonically), or inside a
+// bracket where a Newton step would not move it.
 constexpr double kFastScales = 4.0;
 constexpr int kFastBudget = 40;  // requests of the walk before the general search takes over
 
