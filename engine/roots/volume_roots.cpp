@@ -179,10 +179,9 @@ bool monotone(const Point& a, const Point& b) noexcept {
   // Derivative of the interpolant in t = (V - a.v)/h: qa + c1 t + c2 t^2.
   const double c1 = 6.0 * in - 4.0 * qa - 2.0 * qb;
   const double c2 = 3.0 * qa + 3.0 * qb - 6.0 * in;
-  if (c2 < 0.0) {
-    const double ts = -c1 / (2.0 * c2);
-    if (ts > 0.0 && ts < 1.0 && qa - c1 * c1 / (4.0 * c2) >= 0.0) return false;
-  }
+  // With c2 < 0 the derivative peaks at ts = -c1/(2 c2), inside (0, 1) when 0 < c1 < -2 c2,
+  // at the value qa - c1^2/(4 c2), not negative when c1^2 >= 4 c2 qa (no division).
+  if (c2 < 0.0 && c1 > 0.0 && c1 < -2.0 * c2 && c1 * c1 >= 4.0 * c2 * qa) return false;
   return true;
 }
 
