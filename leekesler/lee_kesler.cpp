@@ -120,23 +120,26 @@ double reduced_slope(const Fluid& f, double tr, double vr) noexcept {
   return -(tr / (vr * vr)) * slope_bracket(f, virial(f, tr), tr, vr, exp_term(f, vr, false));
 }
 
-Departures departures(const Fluid& f, double tr, double vr, double z, double xf) noexcept {
+Departures departures(const Fluid& f, double tr, double vr, double z, double xf, bool with_cp) noexcept {
   const Virial v = virial(f, tr);
   const double e = exp_term(f, vr, true);
-  const double t2 = tr * tr, t3 = t2 * tr;
-  const double vr2 = vr * vr, vr5 = vr2 * vr2 * vr;
-  const double g = f.gamma / vr2;
-  const double E = f.c4 / (2.0 * t3 * f.gamma) * (f.beta + 1.0 - (f.beta + 1.0 + g) * e);
-  const double h = tr * (z - 1.0 - (f.b2 + 2.0 * f.b3 / tr + 3.0 * f.b4 / t2) / (tr * vr) -
-                         (f.c2 - 3.0 * f.c3 / t2) / (2.0 * tr * vr2) + f.d2 / (5.0 * tr * vr5) + 3.0 * E);
-  const double bt = f.b1 + f.b3 / t2 + 2.0 * f.b4 / t3;
-  const double ct = f.c1 - 2.0 * f.c3 / t3;
-  const double s = std::log(std::fmax(xf, z)) - bt / vr - ct / (2.0 * vr2) - f.d1 / (5.0 * vr5) + 2.0 * E;
-  // (dPr/dTr) at constant Vr and (dPr/dVr) at constant Tr.
-  const double a = (1.0 + bt / vr + ct / vr2 + f.d1 / vr5 - 2.0 * (f.beta + g) * f.c4 * e / (t3 * vr2)) / vr;
-  const double gs = -(tr / vr2) * slope_bracket(f, v, tr, vr, e);
-  const double cp = 2.0 * (f.b3 + 3.0 * f.b4 / tr) / (t2 * vr) - 3.0 * f.c3 / (t3 * vr2) - 6.0 * E - 1.0 -
-                    tr * a * a / gs;
+  // Powers of 1/Tr and 1/Vr, each division made once.
+  const double it = 1.0 / tr, iv = 1.0 / vr;
+  const double it2 = it * it, it3 = it2 * it, iv2 = iv * iv, iv5 = iv2 * iv2 * iv;
+  const double g = f.gamma * iv2;
+  const double E = f.c4 * it3 / (2.0 * f.gamma) * (f.beta + 1.0 - (f.beta + 1.0 + g) * e);
+  const double h = tr * (z - 1.0 - (f.b2 + 2.0 * f.b3 * it + 3.0 * f.b4 * it2) * it * iv -
+                         (f.c2 - 3.0 * f.c3 * it2) * 0.5 * it * iv2 + f.d2 * 0.2 * it * iv5 + 3.0 * E);
+  const double bt = f.b1 + f.b3 * it2 + 2.0 * f.b4 * it3;
+  const double ct = f.c1 - 2.0 * f.c3 * it3;
+  const double s = std::log(std::fmax(xf, z)) - bt * iv - ct * 0.5 * iv2 - f.d1 * 0.2 * iv5 + 2.0 * E;
+  // (dPr/dVr) at constant Tr; with the heat capacity also (dPr/dTr) at constant Vr.
+  const double gs = -(tr * iv2) * slope_bracket(f, v, tr, vr, e);
+  double cp = 0.0;
+  if (with_cp) {
+    const double a = (1.0 + bt * iv + ct * iv2 + f.d1 * iv5 - 2.0 * (f.beta + g) * f.c4 * e * it3 * iv2) * iv;
+    cp = 2.0 * (f.b3 + 3.0 * f.b4 * it) * it2 * iv - 3.0 * f.c3 * it3 * iv2 - 6.0 * E - 1.0 - tr * a * a / gs;
+  }
   return {h, s, cp, gs};
 }
 
@@ -358,7 +361,7 @@ LkPart lee_kesler(double t, double p, const Pseudo& m, std::int64_t n, std::int6
   const Fluid* fluids[2] = {&kSimpleFluid, &kReferenceFluid};
   for (int k = 0; k < 2; ++k) {
     const FluidRoot r = solve_fluid(*fluids[k], m, tr, pr, t, t_eos, p, n, kphase, kdiag);
-    d[k] = departures(*fluids[k], tr, r.vr, r.z, xf);
+    d[k] = departures(*fluids[k], tr, r.vr, r.z, xf, below);
     set_real1(ZORCAL_ESDPDV, d[k].slope);
   }
   const double w = m.omega / kReferenceOmega;

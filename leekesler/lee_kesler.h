@@ -52,7 +52,8 @@ double reduced_slope(const Fluid& f, double tr, double vr) noexcept;
 struct Departures {
   double h, s, cp, slope;
 };
-Departures departures(const Fluid& f, double tr, double vr, double z, double xf) noexcept;
+// with_cp false leaves cp at 0 (the routine needs it only below Tr = 0.15).
+Departures departures(const Fluid& f, double tr, double vr, double z, double xf, bool with_cp = true) noexcept;
 
 // The reduced volume solving Pr Vr/Tr = Z(Vr) by damped Newton steps, from 10 Tr/Pr
 // (vapour) or 0.05 (otherwise); the fall-back of MORV_ESKLK when the root finders fail.

@@ -211,15 +211,15 @@ bool on_target(const Problem& pb, const Point& x, double slope) noexcept {
 // root; 2e-11 at 1 %, and nothing once the step is small enough to matter).
 double newton_step(const Problem& pb, const Point& x) noexcept {
   if (pb.p > 0.0 && x.p > 0.0) {
-    const double r = x.p / pb.p;
-    const double k = -x.d * x.v / x.p;
+    // Two independent divisions: P/p and 1/k = -P/(V dP/dV), the step's exponent ln(P/p)/k.
+    const double r = x.p / pb.p, inv_k = -x.p / (x.d * x.v);
     const double e = r - 1.0;
     if (std::fabs(e) < 0.1) {
-      const double y = e * (1.0 - e * (0.5 - e * (1.0 / 3.0 - 0.25 * e))) / k;
-      return x.v * (1.0 + y * (1.0 + y * (0.5 + y * (1.0 / 6.0 + y / 24.0))));
+      const double y = e * (1.0 - e * (0.5 - e * (1.0 / 3.0 - 0.25 * e))) * inv_k;
+      return x.v * (1.0 + y * (1.0 + y * (0.5 + y * (1.0 / 6.0 + y * (1.0 / 24.0)))));
     }
     // At most a factor e either way: every caller limits the step more than that.
-    return x.v * std::exp(std::clamp(std::log(r) / k, -1.0, 1.0));
+    return x.v * std::exp(std::clamp(std::log(r) * inv_k, -1.0, 1.0));
   }
   return x.v - (x.p - pb.p) / x.d;
 }
