@@ -74,15 +74,10 @@ class VL003 : public Call {
   std::vector<double> points() const override { return {0.3, 0.6, 0.9}; }
 };
 
-template <class T>
-std::unique_ptr<Call> make() {
-  return std::make_unique<T>();
-}
-
-const Register r1("VL001", make<VL001>);
-const Register r2("VL201", make<VL201>);
-const Register r3("VL002", make<VL002>);
-const Register r4("VL003", make<VL003>);
+const Register r1("VL001", make_call<VL001>);
+const Register r2("VL201", make_call<VL201>);
+const Register r3("VL002", make_call<VL002>);
+const Register r4("VL003", make_call<VL003>);
 
 }  // namespace
 }  // namespace morv::test

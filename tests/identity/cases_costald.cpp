@@ -102,14 +102,9 @@ class KORCTD : public Call, CostaldArrays {
   bool parameter_defaulted() const override { return tc[1] == 507.4; }
 };
 
-template <class T>
-std::unique_ptr<Call> make() {
-  return std::make_unique<T>();
-}
-
-const Register r1("VL007", make<VL007>);
-const Register r2("VL206", make<VL206>);
-const Register r3("KORCTD", make<KORCTD>);
+const Register r1("VL007", make_call<VL007>);
+const Register r2("VL206", make_call<VL206>);
+const Register r3("KORCTD", make_call<KORCTD>);
 
 }  // namespace
 }  // namespace morv::test

@@ -43,13 +43,8 @@ class HL001 : public Call, Forms {
   bool parameter_defaulted() const override { return defaulted(); }
 };
 
-template <class T>
-std::unique_ptr<Call> make() {
-  return std::make_unique<T>();
-}
-
-const Register r1("DHL004", make<DHL004>);
-const Register r2("HL001", make<HL001>);
+const Register r1("DHL004", make_call<DHL004>);
+const Register r2("HL001", make_call<HL001>);
 
 }  // namespace
 }  // namespace morv::test

@@ -59,14 +59,9 @@ class DHV202 : public Call, Mixture {
   bool parameter_defaulted() const override { return defaulted(); }
 };
 
-template <class T>
-std::unique_ptr<Call> make() {
-  return std::make_unique<T>();
-}
-
-const Register r1("DHL201", make<DHL201>);
-const Register r2("DHV201", make<DHV201>);
-const Register r3("DHV202", make<DHV202>);
+const Register r1("DHL201", make_call<DHL201>);
+const Register r2("DHV201", make_call<DHV201>);
+const Register r3("DHV202", make_call<DHV202>);
 
 }  // namespace
 }  // namespace morv::test

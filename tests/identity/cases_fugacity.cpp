@@ -65,14 +65,9 @@ class PL002 : public Call, Liquids {
   bool parameter_defaulted() const override { return defaulted(); }
 };
 
-template <class T>
-std::unique_ptr<Call> make() {
-  return std::make_unique<T>();
-}
-
-const Register r1("PHL001", make<PHL001>);
-const Register r2("PHL003", make<PHL003>);
-const Register r3("PL002", make<PL002>);
+const Register r1("PHL001", make_call<PHL001>);
+const Register r2("PHL003", make_call<PHL003>);
+const Register r3("PL002", make_call<PL002>);
 
 }  // namespace
 }  // namespace morv::test

@@ -40,10 +40,6 @@ void ident(morv_word* w, const char* s) {
   for (std::size_t j = 0; j < std::min<std::size_t>(8, std::strlen(s)); ++j) w[j / 4].c[j % 4] = s[j];
 }
 
-template <class T>
-std::unique_ptr<Call> make() {
-  return std::make_unique<T>();
-}
 
 // ---------------------------------------------------------------------------------------
 // Maxwell-Bonnell vapour pressure: a petroleum fraction (n-decane's TB and SG), water in
@@ -366,15 +362,15 @@ class PHV006 : public Call {
   bool has_checked_flags() const override { return false; }
 };
 
-const Register r1("PLMXBC", make<PLMXBC>);
-const Register r2("PHLGSC", make<PHLGSC>);
-const Register r3("PHLGSP", make<PHLGSP>);
-const Register r4("WHNRY1", make<WHNRY1>);
-const Register r5("PHSLIQ", make<PHSLIQ>);
-const Register r6("PHS101", make<PHS101>);
-const Register r7("PHLBRD", make<PHLBRD>);
-const Register r8("PHV001", make<PHV001>);
-const Register r9("PHV006", make<PHV006>);
+const Register r1("PLMXBC", make_call<PLMXBC>);
+const Register r2("PHLGSC", make_call<PHLGSC>);
+const Register r3("PHLGSP", make_call<PHLGSP>);
+const Register r4("WHNRY1", make_call<WHNRY1>);
+const Register r5("PHSLIQ", make_call<PHSLIQ>);
+const Register r6("PHS101", make_call<PHS101>);
+const Register r7("PHLBRD", make_call<PHLBRD>);
+const Register r8("PHV001", make_call<PHV001>);
+const Register r9("PHV006", make_call<PHV006>);
 
 }  // namespace
 }  // namespace morv::test

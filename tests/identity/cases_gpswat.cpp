@@ -273,18 +273,13 @@ class GETPARA : public Call {
   bool writes_messages() const override { return false; }
 };
 
-template <class T>
-std::unique_ptr<Call> make() {
-  return std::make_unique<T>();
-}
-
-const Register r1("PHIVGPSW", make<PHIVGPSW>);
-const Register r2("PHILGPSW", make<PHILGPSW>);
+const Register r1("PHIVGPSW", make_call<PHIVGPSW>);
+const Register r2("PHILGPSW", make_call<PHILGPSW>);
 const Register r3("PHIMGPSW_liquid", [] { return std::unique_ptr<Call>(std::make_unique<PHIMGPSW>(2)); });
 const Register r4("PHIMGPSW_vapour", [] { return std::unique_ptr<Call>(std::make_unique<PHIMGPSW>(1)); });
-const Register r5("INFLGPSW", make<INFLGPSW>);
-const Register r6("CHKCMP", make<CHKCMP>);
-const Register r7("GETPARA", make<GETPARA>);
+const Register r5("INFLGPSW", make_call<INFLGPSW>);
+const Register r6("CHKCMP", make_call<CHKCMP>);
+const Register r7("GETPARA", make_call<GETPARA>);
 
 }  // namespace
 }  // namespace morv::test

@@ -67,14 +67,9 @@ class HFBPS : public Call, StoreProblem {
   bool has_checked_flags() const override { return false; }
 };
 
-template <class T>
-std::unique_ptr<Call> make() {
-  return std::make_unique<T>();
-}
-
-const Register r1("DHVL02", make<DHVL02>);
-const Register r2("XDHVL1", make<XDHVL1>);
-const Register r3("HFBPS", make<HFBPS>);
+const Register r1("DHVL02", make_call<DHVL02>);
+const Register r2("XDHVL1", make_call<XDHVL1>);
+const Register r3("HFBPS", make_call<HFBPS>);
 
 }  // namespace
 }  // namespace morv::test

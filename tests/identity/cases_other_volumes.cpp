@@ -120,16 +120,11 @@ class VV201 : public Call {
   bool has_checked_flags() const override { return false; }
 };
 
-template <class T>
-std::unique_ptr<Call> make() {
-  return std::make_unique<T>();
-}
-
-const Register r1("VL008", make<VL008>);
-const Register r2("VL010", make<VL010>);
-const Register r3("VL208", make<VL208>);
-const Register r4("VV001", make<VV001>);
-const Register r5("VV201", make<VV201>);
+const Register r1("VL008", make_call<VL008>);
+const Register r2("VL010", make_call<VL010>);
+const Register r3("VL208", make_call<VL208>);
+const Register r4("VV001", make_call<VV001>);
+const Register r5("VV201", make_call<VV201>);
 
 }  // namespace
 }  // namespace morv::test

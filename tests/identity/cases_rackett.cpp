@@ -82,13 +82,8 @@ class VL204 : public Call, RackettArrays {
   bool parameter_defaulted() const override { return defaulted(); }
 };
 
-template <class T>
-std::unique_ptr<Call> make() {
-  return std::make_unique<T>();
-}
-
-const Register r1("VL005", make<VL005>);
-const Register r2("VL204", make<VL204>);
+const Register r1("VL005", make_call<VL005>);
+const Register r2("VL204", make_call<VL204>);
 
 }  // namespace
 }  // namespace morv::test

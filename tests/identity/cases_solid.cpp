@@ -138,20 +138,15 @@ class PS002 : public Call, protected Solids {
   bool parameter_defaulted() const override { return psref[1] == 2.607; }
 };
 
-template <class T>
-std::unique_ptr<Call> make() {
-  return std::make_unique<T>();
-}
-
-const Register r1("HS001", make<HS001>);
-const Register r2("SS001", make<SS001>);
-const Register r3("GS001", make<GS001>);
-const Register r4("DHLS01", make<DHLS01>);
-const Register r5("DHVS01", make<DHVS01>);
-const Register r6("PS004", make<PS004>);
-const Register r7("PS005", make<PS005>);
-const Register r8("DHVS02", make<DHVS02>);
-const Register r9("PS002", make<PS002>);
+const Register r1("HS001", make_call<HS001>);
+const Register r2("SS001", make_call<SS001>);
+const Register r3("GS001", make_call<GS001>);
+const Register r4("DHLS01", make_call<DHLS01>);
+const Register r5("DHVS01", make_call<DHVS01>);
+const Register r6("PS004", make_call<PS004>);
+const Register r7("PS005", make_call<PS005>);
+const Register r8("DHVS02", make_call<DHVS02>);
+const Register r9("PS002", make_call<PS002>);
 
 }  // namespace
 }  // namespace morv::test

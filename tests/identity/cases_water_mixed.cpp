@@ -80,15 +80,10 @@ class DHV203 : public Call, WaterSystem {
   bool parameter_defaulted() const override { return defaulted(); }
 };
 
-template <class T>
-std::unique_ptr<Call> make() {
-  return std::make_unique<T>();
-}
-
-const Register r1("DHL003", make<DHL003>);
-const Register r2("DHL203", make<DHL203>);
-const Register r3("DHL204", make<DHL204>);
-const Register r4("DHV203", make<DHV203>);
+const Register r1("DHL003", make_call<DHL003>);
+const Register r2("DHL203", make_call<DHL203>);
+const Register r3("DHL204", make_call<DHL204>);
+const Register r4("DHV203", make_call<DHV203>);
 
 }  // namespace
 }  // namespace morv::test

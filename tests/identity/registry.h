@@ -67,6 +67,12 @@ struct Entry {
 // Every routine of the registry; each model unit adds its entries in its own file.
 std::vector<Entry>& registry();
 
+// The usual maker: a default-constructed case of type T.
+template <class T>
+std::unique_ptr<Call> make_call() {
+  return std::make_unique<T>();
+}
+
 struct Register {
   Register(const char* name, std::unique_ptr<Call> (*make)()) { registry().push_back({name, make}); }
 };
