@@ -94,12 +94,16 @@ double slope_bracket(const Fluid& f, const Virial& v, double tr, double vr, doub
 struct ZAndBracket {
   double z, bracket;
 };
-ZAndBracket z_and_bracket(const Fluid& f, const Virial& v, double tr, double vr) noexcept {
-  const double e = exp_term(f, vr, false);
-  const double vr2 = vr * vr, vr3 = vr2 * vr, vr5 = vr3 * vr2;
-  const double g = f.gamma / vr2, t3 = tr * tr * tr;
-  const double z = 1.0 + v.B / vr + v.C / vr2 + v.D / vr5 + f.c4 / (t3 * vr2) * (f.beta + g) * e;
-  return {z, slope_bracket(f, v, tr, vr, e)};
+// At one volume given as its reciprocal iv = 1/Vr, with c4/Tr^3 precomputed: the powers
+// of 1/Vr by multiplication, no division.
+ZAndBracket z_and_bracket_inverse(const Fluid& f, const Virial& v, double c4_t3, double iv) noexcept {
+  const double iv2 = iv * iv, iv5 = iv2 * iv2 * iv;
+  const double g = f.gamma * iv2;
+  const double k = g < kMaxExpArg ? c4_t3 * iv2 * std::exp(-g) : 0.0;
+  const double z = 1.0 + v.B * iv + v.C * iv2 + v.D * iv5 + k * (f.beta + g);
+  const double bracket = 1.0 + 2.0 * v.B * iv + 3.0 * v.C * iv2 + 6.0 * v.D * iv5 +
+                         (3.0 * f.beta + g * (5.0 - 2.0 * (f.beta + g))) * k;
+  return {z, bracket};
 }
 
 }  // namespace
@@ -321,6 +325,7 @@ FluidRoot solve_fluid(const Fluid& f, const Pseudo& m, double tr, double pr, dou
   const morv_int kd = kdiag;
   const bool regular = kphase == 1 || kphase == 2;
   const Virial vir = virial(f, tr);
+  const double c4_t3 = f.c4 / (tr * tr * tr);
   for (int round = 0; round < kMaxDialogue; ++round) {
     if (kphase == 2) {
       FENDR_LQROOT(&kreq, &kph, &vlow, &vk, &vstart, &t_eos, &p, &v, &pv, ZORCAL_ESDPDV, kFinderText, &kd);
@@ -329,12 +334,13 @@ FluidRoot solve_fluid(const Fluid& f, const Pseudo& m, double tr, double pr, dou
     }
     if (kreq >= 1 && kreq <= 3) {
       if (!(v > 0.0) || !std::isfinite(v)) break;
-      const double vr = v / m.vs;
-      const ZAndBracket zb = z_and_bracket(f, vir, tr, vr);
-      pv = zb.z * rt / v;
+      // Three independent divisions: 1/Vr, RT/V and RT/V^2.
+      const double iv = m.vs / v, rt_v = rt / v, rt_v2 = rt / (v * v);
+      const ZAndBracket zb = z_and_bracket_inverse(f, vir, c4_t3, iv);
+      pv = zb.z * rt_v;
       // dP/dV = -(bracket) RT/V^2, the bracket being -(Vr^2/Tr) dPr/dVr.
-      if (kph != 2) set_real1(ZORCAL_ESDPDV, -(tr / (vr * vr)) * zb.bracket * (vr * vr / tr) * rt / (v * v));
-      if (!regular) return {vr, p * v / rt};
+      if (kph != 2) set_real1(ZORCAL_ESDPDV, -zb.bracket * rt_v2);
+      if (!regular) return {v / m.vs, p * v / rt};
       continue;
     }
     if (kreq == 4 && kph != 6 && v > 0.0 && std::isfinite(v)) return {v / m.vs, p * v / rt};

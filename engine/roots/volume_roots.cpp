@@ -48,7 +48,7 @@
 // 5. Otherwise (a mixture) the other branch is searched and its root is returned with
 // kreq 4 and kphase 6. Each finder clears its word when it reads it.
 // Every search ends within kMaxRequests pressure requests (volume_roots.h); typical
-// searches take 5 to 15 requests, up to about 40 where a spinodal has to be located or
+// searches take 3 to 8 requests, up to about 40 where a spinodal has to be located or
 // the isotherm is nearly critical. Without a usable temperature (not positive or not
 // finite) or pressure (not finite) the start call answers 5; a vapour-like root needs a
 // positive pressure. The finders keep one search each in static storage (not reentrant).
@@ -205,21 +205,21 @@ bool on_target(const Problem& pb, const Point& x, double slope) noexcept {
 }
 
 // A Newton step of P towards the target from x, taken in ln V and ln P where both are
-// positive (exact for P proportional to a power of V), else in V and P. Within 10 % of
-// the target, ln(P/p) and the exponential are taken from their series to the fourth
-// power (2e-6 relative at the 10 % limit, where the step itself is a few per cent off the
-// root; 2e-11 at 1 %, and nothing once the step is small enough to matter).
+// positive (exact for P proportional to a power of V), else in V and P. The step is the
+// factor (P/p)^m, m = 1/k = -P/(V dP/dV). Within 10 % of the target that power is taken
+// from its [1/1] Pade form, (2 + (1 + m) e)/(2 + (1 - m) e) with e = P/p - 1, exact for
+// m = -1, 0, 1 (an ideal gas) and within m (m^2 - 1) e^3/12 otherwise; written over the
+// common denominator it needs one division.
 double newton_step(const Problem& pb, const Point& x) noexcept {
   if (pb.p > 0.0 && x.p > 0.0) {
-    // Two independent divisions: P/p and 1/k = -P/(V dP/dV), the step's exponent ln(P/p)/k.
-    const double r = x.p / pb.p, inv_k = -x.p / (x.d * x.v);
-    const double e = r - 1.0;
-    if (std::fabs(e) < 0.1) {
-      const double y = e * (1.0 - e * (0.5 - e * (1.0 / 3.0 - 0.25 * e))) * inv_k;
-      return x.v * (1.0 + y * (1.0 + y * (0.5 + y * (1.0 / 6.0 + y * (1.0 / 24.0)))));
+    const double dp = x.p - pb.p;
+    if (std::fabs(dp) < 0.1 * pb.p) {
+      const double q = x.d * x.v, qp = 2.0 * q * pb.p;
+      return x.v * ((qp + (q - x.p) * dp) / (qp + (q + x.p) * dp));
     }
     // At most a factor e either way: every caller limits the step more than that.
-    return x.v * std::exp(std::clamp(std::log(r) * inv_k, -1.0, 1.0));
+    const double inv_k = -x.p / (x.d * x.v);
+    return x.v * std::exp(std::clamp(std::log(x.p / pb.p) * inv_k, -1.0, 1.0));
   }
   return x.v - (x.p - pb.p) / x.d;
 }
@@ -391,8 +391,15 @@ Result search(Kind kind, Replay& rp, const Problem& pb) noexcept {
 //     vlow. A liquid step is kept where the slope rises towards it (a liquid branch is
 //     convex up to its spinodal; a steepening slope shows a loop crossed); a point beyond
 //     the branch's turning point that is already past the target closes a bracket (the
-//     root lies before the turning point). The bracket is closed at the root of the
-//     cubic Hermite interpolant of its ends. Anything else (a start that is not on the
+//     root lies before the turning point). From its second step on, a liquid walk
+//     steps to the root of the offset power law P = c + A V^-k through its last two
+//     points when that lies between the Newton step in V (short of the root on a convex
+//     branch) and the step in ln V and ln P (which overshoots where P falls through 0).
+//     The bracket is closed by inverse interpolation: the cubic Hermite interpolant of V
+//     as a function of P through the two newest points (falling back on the bracket's
+//     ends, then on the root of the forward interpolant, then on the midpoint); a liquid
+//     proposal short of the Newton step from the bracket's upper-pressure end is moved up
+//     to it. Anything else (a start that is not on the
 //     branch, a turning point to locate, a step that cannot be made monotonic) hands the
 //     search to the general search, which starts afresh with the requests left.
 //   - without derivatives (kphase 2), the whole search: from the ideal-gas volume (or
@@ -404,6 +411,7 @@ Result search(Kind kind, Replay& rp, const Problem& pb) noexcept {
 // it (a liquid point only where the branch is seen to reach it monotonically), or inside a
 // bracket where a Newton step would not move it.
 constexpr double kFastScales = 4.0;
+constexpr double kLiquidCap = 1.5;
 constexpr int kFastBudget = 40;  // requests of the walk before the general search takes over
 
 Step ask(Fast& f, Fast::Phase phase, Code code, double v) noexcept {
@@ -418,11 +426,50 @@ Step found(Fast& f, double v) noexcept {
   return Step::found;
 }
 
+// ln x to about 1e-9 for the models' proposals (a proposal is only a volume to try): the
+// exponent from the bits, the mantissa brought into [sqrt(1/2), sqrt(2)) and taken as
+// 2 atanh((m - 1)/(m + 1)) by its series. std::log outside the positive normal numbers.
+double rough_log(double x) noexcept {
+  if (!(x >= std::numeric_limits<double>::min() && x <= std::numeric_limits<double>::max())) return std::log(x);
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  int e = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+  bits = (bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL;
+  double m;
+  std::memcpy(&m, &bits, sizeof m);
+  if (m > 1.4142135623730951) {
+    m *= 0.5;
+    ++e;
+  }
+  const double s = (m - 1.0) / (m + 1.0), s2 = s * s;
+  const double series = 1.0 + s2 * (1.0 / 3.0 + s2 * (1.0 / 5.0 + s2 * (1.0 / 7.0 + s2 * (1.0 / 9.0))));
+  return e * 0.6931471805599453 + 2.0 * s * series;
+}
+
+// The root of P = c + A V^-k through a and b: k from the ratio of V dP/dV at the two
+// points, then A and c from b. NaN when the model does not reach the target.
+double offset_power_root(const Point& a, const Point& b, double target) noexcept {
+  const double qa = a.d * a.v, qb = b.d * b.v;
+  if (!(qa < 0.0 && qb < 0.0) || a.v == b.v) return kNaN;
+  const double lq = rough_log(qa / qb), lv = rough_log(b.v / a.v);
+  const double k = lq / lv;
+  if (!(k > 0.0)) return kNaN;
+  const double amp = -qb / k, c = b.p - amp;
+  if (!(target > c)) return kNaN;
+  // Every caller keeps the volume within a factor 1.5 of b: the exponent is bounded first.
+  return b.v * std::exp(std::clamp(rough_log(amp / (target - c)) * lv / lq, -1.0, 1.0));
+}
+
 Step propose_walk(Fast& f, const Problem& pb, Kind kind) noexcept {
-  const double vn = newton_step(pb, f.x);
+  double vn = newton_step(pb, f.x);
+  if (kind == Kind::liquid && f.have_prev) {
+    const double model = offset_power_root(f.prev, f.x, pb.p);
+    const double lower = f.x.v - (f.x.p - pb.p) / f.x.d;
+    if (std::isless(model, vn) && std::isgreater(model, lower)) vn = model;
+  }
   if (close_to(vn, f.x.v)) return found(f, f.x.v);
   f.tries = 0;
-  return ask(f, Fast::Phase::walk, kBracket, kind == Kind::vapour ? std::fmax(vn, 0.5 * f.x.v) : std::fmin(vn, 1.5 * f.x.v));
+  return ask(f, Fast::Phase::walk, kBracket, kind == Kind::vapour ? std::fmax(vn, 0.5 * f.x.v) : std::fmin(vn, kLiquidCap * f.x.v));
 }
 
 // The volume in (lo, hi) where the cubic Hermite interpolant of the bracket's ends
@@ -455,16 +502,34 @@ double hermite_root(const Point& lo, const Point& hi, double target) noexcept {
   return lo.v + t * h;
 }
 
-Step propose_bracket(Fast& f, const Problem& pb) noexcept {
+// The volume where the cubic Hermite interpolant of V as a function of P through a and b
+// (their volumes and dV/dP = 1/slope) takes the target: inverse interpolation, exact to
+// third order near a smooth root. NaN without two distinct pressures and falling slopes.
+double inverse_hermite(const Point& a, const Point& b, double target) noexcept {
+  const double dp = b.p - a.p;
+  if (!(a.d < 0.0 && b.d < 0.0) || !(dp != 0.0)) return kNaN;
+  const double s = (target - a.p) / dp, dv = b.v - a.v;
+  const double m0 = dp / a.d - dv, m1 = dp / b.d - dv;
+  return a.v + s * dv + s * (1.0 - s) * ((1.0 - s) * m0 - s * m1);
+}
+
+Step propose_bracket(Fast& f, const Problem& pb, Kind kind) noexcept {
   if (f.hi.v - f.lo.v <= kVolumeTol * f.hi.v) return found(f, f.cur.v);
-  // The interpolants' root; after three moves of the same end a Newton step from the
-  // newest point, after five the midpoint, so that the far end cannot hold the
-  // proposals back.
+  // The inverse interpolant through the two newest points, else through the ends; after
+  // five moves of the same end the midpoint, so that the far end cannot hold the
+  // proposals back. On a liquid branch (convex) the Newton step from the end above the
+  // target stays below the root: a proposal short of it is moved up to it.
   double vn = f.forced;
   if (std::isnan(vn) && f.same >= 4) vn = 0.5 * (f.lo.v + f.hi.v);
-  if (std::isnan(vn) && f.same >= 2 && f.cur.d < 0.0) vn = f.cur.v - (f.cur.p - pb.p) / f.cur.d;
+  const bool chosen = inside(vn, f.lo.v, f.hi.v);
+  if (!chosen) vn = inverse_hermite(f.prev, f.cur, pb.p);
+  if (!inside(vn, f.lo.v, f.hi.v)) vn = inverse_hermite(f.lo, f.hi, pb.p);
   if (!inside(vn, f.lo.v, f.hi.v)) vn = hermite_root(f.lo, f.hi, pb.p);
   if (!inside(vn, f.lo.v, f.hi.v)) vn = 0.5 * (f.lo.v + f.hi.v);
+  if (kind == Kind::liquid && !chosen && f.lo.d < 0.0) {
+    const double below = f.lo.v - (f.lo.p - pb.p) / f.lo.d;
+    if (inside(below, vn, f.hi.v)) vn = below;
+  }
   f.forced = kNaN;
   return ask(f, Fast::Phase::bracket, kIterate, vn);
 }
@@ -510,8 +575,9 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
         f.lo = vapour ? pt : f.x;
         f.hi = vapour ? f.x : pt;
         f.cur = f.x;
+        f.prev = pt;
         f.forced = kNaN;
-        return propose_bracket(f, pb);
+        return propose_bracket(f, pb, kind);
       }
       // A liquid root is taken only where the branch is seen to reach it monotonically
       // (a convex-looking step may have crossed a narrow loop near the critical point).
@@ -524,10 +590,13 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
       if (vapour ? pt.p >= pb.p : pt.p < pb.p) {
         f.lo = vapour ? pt : f.x;
         f.hi = vapour ? f.x : pt;
+        f.prev = f.x;
         f.cur = pt;
         f.forced = kNaN;
-        return propose_bracket(f, pb);
+        return propose_bracket(f, pb, kind);
       }
+      f.prev = f.x;
+      f.have_prev = true;
       f.x = pt;
       return propose_walk(f, pb, kind);
     }
@@ -535,19 +604,19 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
       if (pt.d >= 0.0) {
         if (!(vapour ? pt.p >= pb.p : pt.p < pb.p)) return Step::fallback;
         (vapour ? f.lo : f.hi) = pt;
-        return propose_bracket(f, pb);
+        return propose_bracket(f, pb, kind);
       }
       const Point& near = vapour ? f.hi : f.lo;
       if (on_target(pb, pt, pt.d)) {
         if (vapour || monotone(f.lo, pt)) return found(f, pt.v);
         if (close_to(pt.v, near.v)) return Step::fallback;
         f.forced = 0.5 * (pt.v + near.v);
-        return propose_bracket(f, pb);
+        return propose_bracket(f, pb, kind);
       }
       if (!(vapour ? monotone(pt, f.hi) : liquid_like(f.lo, pt))) {
         if (close_to(pt.v, near.v)) return Step::fallback;
         f.forced = 0.5 * (pt.v + near.v);
-        return propose_bracket(f, pb);
+        return propose_bracket(f, pb, kind);
       }
       // A Newton step from pt would not move it: the root to the volume tolerance.
       if (std::fabs(pt.p - pb.p) <= kVolumeTol * pt.v * -pt.d) return found(f, pt.v);
@@ -555,8 +624,9 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
       f.same = side == f.side ? f.same + 1 : 0;
       f.side = side;
       (side < 0 ? f.lo : f.hi) = pt;
+      f.prev = f.cur;
       f.cur = pt;
-      return propose_bracket(f, pb);
+      return propose_bracket(f, pb, kind);
     }
     default:
       return Step::failed;
@@ -687,7 +757,7 @@ void run_general(Kind kind, Session& s, morv_int* kreq, morv_int* kphase, double
   finish(s, kreq, kphase, v, res.out, res.v);
 }
 
-void dispatch(Kind kind, Session& s, Step st, morv_int* kreq, morv_int* kphase, double* v) noexcept {
+[[gnu::noinline]] void dispatch(Kind kind, Session& s, Step st, morv_int* kreq, morv_int* kphase, double* v) noexcept {
   if (st == Step::request && s.used >= (s.pb.deriv ? kFastBudget : kMaxRequests)) st = s.pb.deriv ? Step::fallback : Step::failed;
   switch (st) {
     case Step::request:
@@ -704,60 +774,81 @@ void dispatch(Kind kind, Session& s, Step st, morv_int* kreq, morv_int* kphase, 
   }
 }
 
-void finder(Kind kind, morv_int* kreq, morv_int* kphase, const double* vlow, const double* vscale,
-            const double* t, const double* p, double* v, const double* pv,
-            const morv_cell* esdpdv) noexcept {
-  Session& s = kind == Kind::vapour ? g_vapour : g_liquid;
-  const morv_int code = *kreq;
-  if (code < kBracket || code > kSpinodal) {
-    g_last = &s;
-    ++g_searches;
-    s.active = false;
-    s.answered = 0;
-    s.used = 0;
-    s.requests = 0;
-    s.answer = 0;
-    const bool single = read_and_clear(kind == Kind::vapour ? 2 : 1);
-    if (g_forced != Forced::none) {
-      s.answer = g_forced == Forced::fail ? kFailed : kFound;
-      *kreq = s.answer;
-      if (g_forced == Forced::other_branch) *kphase = 6;
-      return;
-    }
-    double r;
-    std::memcpy(&r, &FENDR_PPGLOB[2], sizeof r);
-    if (!(r > 0.0) || !std::isfinite(r)) r = kDefaultR;
-    s.pb = Problem{*vlow, *vscale, *t, *p, r, *kphase != 2, single};
-    s.active = std::isfinite(*t) && *t > 0.0 && std::isfinite(*p);
-    if (!s.active) {
-      s.answer = kFailed;
-      *kreq = kFailed;
-      return;
-    }
-    s.incremental = true;
-    const Step st = s.pb.deriv ? begin_branch(s.fast, s.pb, kind) : begin_plain(s.fast, s.pb);
-    return dispatch(kind, s, st, kreq, kphase, v);
+// A call with a request code outside 1..3: a new search.
+[[gnu::noinline]] void start(Kind kind, Session& s, morv_int* kreq, morv_int* kphase, const double* vlow,
+                             const double* vscale, const double* t, const double* p, double* v) noexcept {
+  g_last = &s;
+  ++g_searches;
+  s.active = false;
+  s.answered = 0;
+  s.used = 0;
+  s.requests = 0;
+  s.answer = 0;
+  const bool single = read_and_clear(kind == Kind::vapour ? 2 : 1);
+  if (g_forced != Forced::none) {
+    s.answer = g_forced == Forced::fail ? kFailed : kFound;
+    *kreq = s.answer;
+    if (g_forced == Forced::other_branch) *kphase = 6;
+    return;
   }
-  if (!s.active || code != s.pending_code) {
+  double r;
+  std::memcpy(&r, &FENDR_PPGLOB[2], sizeof r);
+  if (!(r > 0.0) || !std::isfinite(r)) r = kDefaultR;
+  s.pb = Problem{*vlow, *vscale, *t, *p, r, *kphase != 2, single};
+  s.active = std::isfinite(*t) && *t > 0.0 && std::isfinite(*p);
+  if (!s.active) {
+    s.answer = kFailed;
+    *kreq = kFailed;
+    return;
+  }
+  s.incremental = true;
+  const Step st = s.pb.deriv ? begin_branch(s.fast, s.pb, kind) : begin_plain(s.fast, s.pb);
+  dispatch(kind, s, st, kreq, kphase, v);
+}
+
+// An answer that the incremental search cannot take (or a call out of turn).
+[[gnu::noinline]] void answer_general(Kind kind, Session& s, morv_int* kreq, morv_int* kphase, double* v,
+                                      double answer_p, double answer_d) noexcept {
+  if (!s.active || *kreq != s.pending_code) {
     s.active = false;
     s.answer = kFailed;
     *kreq = kFailed;
     return;
   }
-  const double answer_p = *pv, answer_d = s.pb.deriv ? esdpdv[0].r : kNaN;
-  if (s.incremental) {
+  if (s.incremental) {  // an answer that is not finite
     ++s.used;
-    if (!std::isfinite(answer_p) || (s.pb.deriv && !std::isfinite(answer_d)))
-      return finish(s, kreq, kphase, v, Outcome::bad, 0.0);
-    const Point pt{s.fast.vn, answer_p, answer_d};
-    const Step st = s.pb.deriv ? answer_branch(s.fast, s.pb, kind, pt) : answer_plain(s.fast, s.pb, pt);
-    return dispatch(kind, s, st, kreq, kphase, v);
+    return finish(s, kreq, kphase, v, Outcome::bad, 0.0);
   }
   Record& r = s.rec[static_cast<std::size_t>(s.answered)];
   r.p = answer_p;
   r.d = answer_d;
   ++s.answered;
   run_general(kind, s, kreq, kphase, v);
+}
+
+// The answer path: one step of the incremental search, the next request written here, and
+// every other outcome (the root, a failure, the hand-over to the general search) out of
+// line.
+void finder(Kind kind, morv_int* kreq, morv_int* kphase, const double* vlow, const double* vscale,
+            const double* t, const double* p, double* v, const double* pv,
+            const morv_cell* esdpdv) noexcept {
+  Session& s = kind == Kind::vapour ? g_vapour : g_liquid;
+  const morv_int code = *kreq;
+  if (code < kBracket || code > kSpinodal) return start(kind, s, kreq, kphase, vlow, vscale, t, p, v);
+  const double answer_p = *pv, answer_d = s.pb.deriv ? esdpdv[0].r : kNaN;
+  const bool finite = std::isfinite(answer_p) && (!s.pb.deriv || std::isfinite(answer_d));
+  if (!s.active || code != s.pending_code || !s.incremental || !finite)
+    return answer_general(kind, s, kreq, kphase, v, answer_p, answer_d);
+  ++s.used;
+  const Point pt{s.fast.vn, answer_p, answer_d};
+  const Step st = s.pb.deriv ? answer_branch(s.fast, s.pb, kind, pt) : answer_plain(s.fast, s.pb, pt);
+  if (st == Step::request && s.used < (s.pb.deriv ? kFastBudget : kMaxRequests)) {
+    s.requests = s.used + 1;
+    *v = s.fast.vn;
+    *kreq = s.pending_code = s.fast.code;
+    return;
+  }
+  dispatch(kind, s, st, kreq, kphase, v);
 }
 
 }  // namespace
