@@ -332,18 +332,15 @@ Pseudo mix_full(const Mixture& m, double* c) {
   return {tcm, 8314.0 * zcm * tcm / vcm, vcm / zcm, wm};
 }
 
-// P and dP/dV at the volume asked for.
-void answer(const lk::Fluid& f, const Virial& v, double tr, double vr, double rt, double vol, double& pv,
+// P and dP/dV at the volume asked for, from 1/Vr (three independent divisions).
+void answer(const lk::Fluid& f, const Virial& v, double tr, double vs, double rt, double vol, double& pv,
             double& dpdv) {
-  const double g = f.gamma / (vr * vr), e = std::exp(-g);
-  const double vr2 = vr * vr, vr3 = vr2 * vr, vr5 = vr3 * vr2, t3 = tr * tr * tr;
-  const double z = 1.0 + v.b / vr + v.c / vr2 + v.d / vr5 + f.c4 / (t3 * vr2) * (f.beta + g) * e;
-  pv = z * rt / vol;
-  const double vr5b = vr2 * vr2 * vr;
-  const double bracket = 1.0 + 2.0 * v.b / vr + 3.0 * v.c / vr2 + 6.0 * v.d / vr5b +
-                         (3.0 * f.beta + g * (5.0 - 2.0 * (f.beta + g))) * f.c4 * e / (tr * tr * tr * vr2);
-  const double slope = -(tr / (vr * vr)) * bracket;
-  dpdv = slope * (vr * vr / tr) * rt / (vol * vol);
+  const double iv = vs / vol, rt_v = rt / vol, rt_v2 = rt / (vol * vol);
+  const double iv2 = iv * iv, iv5 = iv2 * iv2 * iv, g = f.gamma * iv2;
+  const double k = f.c4 / (tr * tr * tr) * iv2 * std::exp(-g);
+  pv = (1.0 + v.b * iv + v.c * iv2 + v.d * iv5 + k * (f.beta + g)) * rt_v;
+  dpdv = -(1.0 + 2.0 * v.b * iv + 3.0 * v.c * iv2 + 6.0 * v.d * iv5 + (3.0 * f.beta + g * (5.0 - 2.0 * (f.beta + g))) * k) *
+         rt_v2;
 }
 
 // The root volume (m3/kmol), NaN when the finder fails.
@@ -365,7 +362,7 @@ double dialogue_volume(const lk::Fluid& f, const Virial& v, const Pseudo& ps, do
       FENDR_VPROOT(&kreq, &kph, &vlow, &vk, &vstart, &t, &p, &vol, &pv, ZORCAL_ESDPDV, text, &kdiag);
     if (kreq < 1 || kreq > 3) break;
     ++requests;
-    answer(f, v, tr, vol / ps.vs, rt, vol, pv, ZORCAL_ESDPDV[0].r);
+    answer(f, v, tr, ps.vs, rt, vol, pv, ZORCAL_ESDPDV[0].r);
   }
   return kreq == 4 ? vol : std::nan("");
 }
