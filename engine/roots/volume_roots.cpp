@@ -109,6 +109,18 @@ struct Fast {
   Code code = kBracket;
   int tries = 0, side = 0, same = 0;
   bool up = false, logs = false, have_prev = false;
+
+  // The state of a new search: every member as initialised above, set in place (a
+  // temporary assigned whole is a block clear and a copy at every search).
+  void restart() noexcept {
+    phase = Phase::start;
+    x = prev = lo = hi = cur = Point{};
+    vn = flo = fhi = found = 0.0;
+    forced = kNaN;
+    code = kBracket;
+    tries = side = same = 0;
+    up = logs = have_prev = false;
+  }
 };
 
 struct Session {
@@ -535,7 +547,7 @@ Step propose_bracket(Fast& f, const Problem& pb, Kind kind) noexcept {
 }
 
 Step begin_branch(Fast& f, const Problem& pb, Kind kind) noexcept {
-  f = Fast{};
+  f.restart();
   if (kind == Kind::vapour) {
     if (!(pb.p > 0.0)) return Step::fallback;
     const double v = pb.rgas * pb.t / pb.p;
@@ -666,7 +678,7 @@ Step propose_out(Fast& f, const Problem& pb) noexcept {
 }
 
 Step begin_plain(Fast& f, const Problem& pb) noexcept {
-  f = Fast{};
+  f.restart();
   if (!(pb.p > 0.0)) return Step::failed;
   double v = pb.rgas * pb.t / pb.p;
   if (!usable(v)) return Step::failed;
