@@ -124,27 +124,42 @@ double reduced_slope(const Fluid& f, double tr, double vr) noexcept {
   return -(tr / (vr * vr)) * slope_bracket(f, virial(f, tr), tr, vr, exp_term(f, vr, false));
 }
 
-Departures departures(const Fluid& f, double tr, double vr, double z, double xf, bool with_cp) noexcept {
-  const Virial v = virial(f, tr);
-  const double e = exp_term(f, vr, true);
-  // Powers of 1/Tr and 1/Vr, each division made once.
+namespace {
+
+// The departures with the virial coefficients given (the routine computes them once per
+// fluid for the volume search and the departures). Powers of 1/Tr and 1/Vr, each division
+// made once; the exponential left out below Vr = 0.05.
+Departures departures_at(const Fluid& f, const Virial& v, double tr, double vr, double z, double xf,
+                         bool with_cp) noexcept {
   const double it = 1.0 / tr, iv = 1.0 / vr;
   const double it2 = it * it, it3 = it2 * it, iv2 = iv * iv, iv5 = iv2 * iv2 * iv;
   const double g = f.gamma * iv2;
-  const double E = f.c4 * it3 / (2.0 * f.gamma) * (f.beta + 1.0 - (f.beta + 1.0 + g) * e);
+  const double e = vr < kSmallVr || !(g < kMaxExpArg) ? 0.0 : std::exp(-g);
+  const double c4e = f.c4 * it3 * e;  // c4 e/Tr^3
+  const double E = f.c4 * it3 * (0.5 / f.gamma) * (f.beta + 1.0 - (f.beta + 1.0 + g) * e);
   const double h = tr * (z - 1.0 - (f.b2 + 2.0 * f.b3 * it + 3.0 * f.b4 * it2) * it * iv -
                          (f.c2 - 3.0 * f.c3 * it2) * 0.5 * it * iv2 + f.d2 * 0.2 * it * iv5 + 3.0 * E);
   const double bt = f.b1 + f.b3 * it2 + 2.0 * f.b4 * it3;
   const double ct = f.c1 - 2.0 * f.c3 * it3;
-  const double s = std::log(std::fmax(xf, z)) - bt * iv - ct * 0.5 * iv2 - f.d1 * 0.2 * iv5 + 2.0 * E;
-  // (dPr/dVr) at constant Tr; with the heat capacity also (dPr/dTr) at constant Vr.
-  const double gs = -(tr * iv2) * slope_bracket(f, v, tr, vr, e);
+  const double zf = std::isnan(xf) || std::isgreater(z, xf) ? z : xf;  // fmax(xf, z)
+  const double s = std::log(zf) - bt * iv - ct * 0.5 * iv2 - f.d1 * 0.2 * iv5 + 2.0 * E;
+  // (dPr/dVr) at constant Tr = -(Tr/Vr^2) times the slope bracket; with the heat capacity
+  // also (dPr/dTr) at constant Vr.
+  const double bracket = 1.0 + 2.0 * v.B * iv + 3.0 * v.C * iv2 + 6.0 * v.D * iv5 +
+                         (3.0 * f.beta + g * (5.0 - 2.0 * (f.beta + g))) * c4e * iv2;
+  const double gs = -(tr * iv2) * bracket;
   double cp = 0.0;
   if (with_cp) {
-    const double a = (1.0 + bt * iv + ct * iv2 + f.d1 * iv5 - 2.0 * (f.beta + g) * f.c4 * e * it3 * iv2) * iv;
+    const double a = (1.0 + bt * iv + ct * iv2 + f.d1 * iv5 - 2.0 * (f.beta + g) * c4e * iv2) * iv;
     cp = 2.0 * (f.b3 + 3.0 * f.b4 * it) * it2 * iv - 3.0 * f.c3 * it3 * iv2 - 6.0 * E - 1.0 - tr * a * a / gs;
   }
   return {h, s, cp, gs};
+}
+
+}  // namespace
+
+Departures departures(const Fluid& f, double tr, double vr, double z, double xf, bool with_cp) noexcept {
+  return departures_at(f, virial(f, tr), tr, vr, z, xf, with_cp);
 }
 
 double newton_volume(const Fluid& f, double tr, double pr, bool vapour) noexcept {
@@ -307,8 +322,8 @@ struct FluidRoot {
 };
 
 // Reduced volume of one fluid: the root finder's, or the Newton fall-back's.
-FluidRoot solve_fluid(const Fluid& f, const Pseudo& m, double tr, double pr, double t, double t_eos,
-                      double p, std::int64_t n, std::int64_t kphase, std::int64_t kdiag) noexcept {
+FluidRoot solve_fluid(const Fluid& f, const Virial& vir, const Pseudo& m, double tr, double pr, double t,
+                      double t_eos, double p, std::int64_t n, std::int64_t kphase, std::int64_t kdiag) noexcept {
   const double missing = frame::missing_marker();
   const double rt = kC.r_eos * t_eos;
   const double vk = f.zc * m.vs;
@@ -324,7 +339,6 @@ FluidRoot solve_fluid(const Fluid& f, const Pseudo& m, double tr, double pr, dou
   }
   const morv_int kd = kdiag;
   const bool regular = kphase == 1 || kphase == 2;
-  const Virial vir = virial(f, tr);
   const double c4_t3 = f.c4 / (tr * tr * tr);
   for (int round = 0; round < kMaxDialogue; ++round) {
     if (kphase == 2) {
@@ -366,8 +380,9 @@ LkPart lee_kesler(double t, double p, const Pseudo& m, std::int64_t n, std::int6
   Departures d[2];
   const Fluid* fluids[2] = {&kSimpleFluid, &kReferenceFluid};
   for (int k = 0; k < 2; ++k) {
-    const FluidRoot r = solve_fluid(*fluids[k], m, tr, pr, t, t_eos, p, n, kphase, kdiag);
-    d[k] = departures(*fluids[k], tr, r.vr, r.z, xf, below);
+    const Virial vir = virial(*fluids[k], tr);
+    const FluidRoot r = solve_fluid(*fluids[k], vir, m, tr, pr, t, t_eos, p, n, kphase, kdiag);
+    d[k] = departures_at(*fluids[k], vir, tr, r.vr, r.z, xf, below);
     set_real1(ZORCAL_ESDPDV, d[k].slope);
   }
   const double w = m.omega / kReferenceOmega;
