@@ -481,7 +481,11 @@ Step propose_walk(Fast& f, const Problem& pb, Kind kind) noexcept {
   }
   if (close_to(vn, f.x.v)) return found(f, f.x.v);
   f.tries = 0;
-  return ask(f, Fast::Phase::walk, kBracket, kind == Kind::vapour ? std::fmax(vn, 0.5 * f.x.v) : std::fmin(vn, kLiquidCap * f.x.v));
+  // At most a halving (vapour) or kLiquidCap (liquid) of the volume; the limit also where
+  // the step is not a number.
+  const double lim = kind == Kind::vapour ? 0.5 * f.x.v : kLiquidCap * f.x.v;
+  const bool within = kind == Kind::vapour ? std::isgreater(vn, lim) : std::isless(vn, lim);
+  return ask(f, Fast::Phase::walk, kBracket, within ? vn : lim);
 }
 
 // The volume in (lo, hi) where the cubic Hermite interpolant of the bracket's ends
@@ -565,8 +569,9 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
   switch (f.phase) {
     case Fast::Phase::start:
       if (vapour) {
-        const double z = pt.p * pt.v / (pb.rgas * pb.t);
-        if (!(pt.d < 0.0 && z > 0.5 && z < 2.0)) return Step::fallback;
+        // 0.5 < PV/(R t) < 2, without the division.
+        const double pv = pt.p * pt.v, rt = pb.rgas * pb.t;
+        if (!(pt.d < 0.0 && pv > 0.5 * rt && pv < 2.0 * rt)) return Step::fallback;
         if (on_target(pb, pt, pt.d)) return found(f, pt.v);
         if (pt.p >= pb.p) return Step::fallback;  // the root lies beyond the start
       } else if (!(pt.d < 0.0 && pt.p >= pb.p)) {
