@@ -292,16 +292,28 @@ Pseudo mix(frame::ByPos<double> xw, std::int64_t n, frame::ByPos<const morv_int>
   double vcm = 0.0, tvm = 0.0;
   for (std::int64_t i = 1; i <= n; ++i) {
     if (!(xw(i) > kC.x_min)) continue;
-    const double tci = p.tc(idx(i));
+    const double tci = p.tc(idx(i)), ci = xw(n + i);
     double vi = 0.0, ti = 0.0;
-    for (std::int64_t j = 1; j < i; ++j) {
-      if (!(xw(j) > kC.x_min)) continue;
-      const double s = xw(n + i) + xw(n + j);
-      const double term = xw(j) * s * s * s;
-      vi += term;
-      ti += term * (buffered ? root_tc[i - 1] * root_tc[j - 1] : std::sqrt(tci * p.tc(idx(j))));
+    if (buffered) {
+      // sum of term sqrt(Tcj), times sqrt(Tci) once
+      for (std::int64_t j = 1; j < i; ++j) {
+        if (!(xw(j) > kC.x_min)) continue;
+        const double s = ci + xw(n + j);
+        const double term = xw(j) * s * s * s;
+        vi += term;
+        ti += term * root_tc[j - 1];
+      }
+      ti *= root_tc[i - 1];
+    } else {
+      for (std::int64_t j = 1; j < i; ++j) {
+        if (!(xw(j) > kC.x_min)) continue;
+        const double s = ci + xw(n + j);
+        const double term = xw(j) * s * s * s;
+        vi += term;
+        ti += term * std::sqrt(tci * p.tc(idx(j)));
+      }
     }
-    const double c = xw(n + i), self = xw(i) * xw(i) * c * c * c;  // 0.125 (2c)^3 = c^3
+    const double self = xw(i) * xw(i) * ci * ci * ci;  // 0.125 (2c)^3 = c^3
     vcm += 0.25 * xw(i) * vi + self;
     tvm += 0.25 * xw(i) * ti + self * tci;
   }
