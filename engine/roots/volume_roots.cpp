@@ -404,8 +404,7 @@ Result search(Kind kind, Replay& rp, const Problem& pb) noexcept {
 //     convex up to its spinodal; a steepening slope shows a loop crossed); a point beyond
 //     the branch's turning point that is already past the target closes a bracket (the
 //     root lies before the turning point). From its second step on, a liquid walk
-//     steps to the root of the offset power law P = c + A V^-k through its last two
-//     points when that lies between the Newton step in V (short of the root on a convex
+//     steps to the geometric mean of the Newton step in V (short of the root on a convex
 //     branch) and the step in ln V and ln P (which overshoots where P falls through 0).
 //     The bracket is closed by inverse interpolation: the cubic Hermite interpolant of V
 //     as a function of P through the two newest points (falling back on the bracket's
@@ -438,46 +437,14 @@ Step found(Fast& f, double v) noexcept {
   return Step::found;
 }
 
-// ln x to about 1e-9 for the models' proposals (a proposal is only a volume to try): the
-// exponent from the bits, the mantissa brought into [sqrt(1/2), sqrt(2)) and taken as
-// 2 atanh((m - 1)/(m + 1)) by its series. std::log outside the positive normal numbers.
-double rough_log(double x) noexcept {
-  if (!(x >= std::numeric_limits<double>::min() && x <= std::numeric_limits<double>::max())) return std::log(x);
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  int e = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
-  bits = (bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL;
-  double m;
-  std::memcpy(&m, &bits, sizeof m);
-  if (m > 1.4142135623730951) {
-    m *= 0.5;
-    ++e;
-  }
-  const double s = (m - 1.0) / (m + 1.0), s2 = s * s;
-  const double series = 1.0 + s2 * (1.0 / 3.0 + s2 * (1.0 / 5.0 + s2 * (1.0 / 7.0 + s2 * (1.0 / 9.0))));
-  return e * 0.6931471805599453 + 2.0 * s * series;
-}
-
-// The root of P = c + A V^-k through a and b: k from the ratio of V dP/dV at the two
-// points, then A and c from b. NaN when the model does not reach the target.
-double offset_power_root(const Point& a, const Point& b, double target) noexcept {
-  const double qa = a.d * a.v, qb = b.d * b.v;
-  if (!(qa < 0.0 && qb < 0.0) || a.v == b.v) return kNaN;
-  const double lq = rough_log(qa / qb), lv = rough_log(b.v / a.v);
-  const double k = lq / lv;
-  if (!(k > 0.0)) return kNaN;
-  const double amp = -qb / k, c = b.p - amp;
-  if (!(target > c)) return kNaN;
-  // Every caller keeps the volume within a factor 1.5 of b: the exponent is bounded first.
-  return b.v * std::exp(std::clamp(rough_log(amp / (target - c)) * lv / lq, -1.0, 1.0));
-}
-
 Step propose_walk(Fast& f, const Problem& pb, Kind kind) noexcept {
   double vn = newton_step(pb, f.x);
   if (kind == Kind::liquid && f.have_prev) {
-    const double model = offset_power_root(f.prev, f.x, pb.p);
+    // From the walk's second step on: the root lies between the Newton step in V (short of
+    // it on a convex branch) and the step in ln V and ln P (beyond it where P falls
+    // through 0 just past the root); their geometric mean.
     const double lower = f.x.v - (f.x.p - pb.p) / f.x.d;
-    if (std::isless(model, vn) && std::isgreater(model, lower)) vn = model;
+    if (std::isgreater(lower, f.x.v) && std::isgreater(vn, lower)) vn = std::sqrt(lower * vn);
   }
   if (close_to(vn, f.x.v)) return found(f, f.x.v);
   f.tries = 0;
