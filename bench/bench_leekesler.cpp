@@ -149,7 +149,8 @@ struct Pseudo {
 };
 
 // The mixing rules, using the symmetry of the double sum and sqrt(Tci Tcj) =
-// sqrt(Tci) sqrt(Tcj).
+// sqrt(Tci) sqrt(Tcj), in the routine's order of operations (the dialogue kernel below
+// relies on that: the finders' path depends on the last bits of what they are told).
 Pseudo mix(const Mixture& m, double* c, double* rt) {
   double wm = 0.0;
   for (int i = 0; i < m.n; ++i) {
@@ -170,7 +171,7 @@ Pseudo mix(const Mixture& m, double* c, double* rt) {
     }
     const double self = xi * xi * c[i] * c[i] * c[i];  // 0.125 (2 c)^3 = c^3
     vcm += 0.25 * xi * vi + self;
-    tvm += (0.25 * xi * ti + self * rt[i]) * rt[i];
+    tvm += 0.25 * xi * (ti * rt[i]) + self * m.tc[static_cast<std::size_t>(i)];
   }
   const double zcm = 0.2905 - 0.085 * wm, tcm = tvm / vcm;
   return {tcm, 8314.0 * zcm * tcm / vcm, vcm / zcm, wm};
@@ -303,35 +304,8 @@ BENCHMARK(BM_ESKLK_liquid_limit)->Arg(1)->Arg(4)->Arg(16);
 // on the last bits of what they are told (a pressure a rounding error above the target
 // takes a few more requests than one below it), so everything they see is formed with
 // the routine's own operations in the routine's order: the pseudo-critical point by the
-// double sum over pairs, P = Z RT/V with RT = 8314.33 T, dP/dV from the reduced slope. The
-// dialogue is then the routine's, request for request.
-Pseudo mix_full(const Mixture& m, double* c) {
-  double wm = 0.0;
-  double root[16];  // the benchmarks' mixtures have at most 16 components
-  for (int i = 0; i < m.n; ++i) {
-    const double w = m.om[static_cast<std::size_t>(i)];
-    if (w > 0.0) wm += m.x[static_cast<std::size_t>(i)] * w;
-    c[i] = std::cbrt(8314.0 * m.tc[static_cast<std::size_t>(i)] * (0.2905 - 0.085 * w) / m.pc[static_cast<std::size_t>(i)]);
-  }
-  for (int i = 0; i < m.n; ++i) root[i] = std::sqrt(m.tc[static_cast<std::size_t>(i)]);
-  double vcm = 0.0, tvm = 0.0;
-  for (int i = 0; i < m.n; ++i) {
-    const double xi = m.x[static_cast<std::size_t>(i)];
-    double vi = 0.0, ti = 0.0;
-    for (int j = 0; j < i; ++j) {
-      const double s = c[i] + c[j];
-      const double term = m.x[static_cast<std::size_t>(j)] * s * s * s;
-      vi += term;
-      ti += term * (root[i] * root[j]);
-    }
-    const double self = xi * xi * c[i] * c[i] * c[i];
-    vcm += 0.25 * xi * vi + self;
-    tvm += 0.25 * xi * ti + self * m.tc[static_cast<std::size_t>(i)];
-  }
-  const double zcm = 0.2905 - 0.085 * wm, tcm = tvm / vcm;
-  return {tcm, 8314.0 * zcm * tcm / vcm, vcm / zcm, wm};
-}
-
+// limit's mixing rules (written in that order), P = Z RT/V with RT = 8314.33 T, dP/dV
+// from 1/Vr. The dialogue is then the routine's, request for request.
 // P and dP/dV at the volume asked for, from 1/Vr (three independent divisions).
 void answer(const lk::Fluid& f, const Virial& v, double tr, double vs, double rt, double vol, double& pv,
             double& dpdv) {
@@ -367,8 +341,8 @@ double dialogue_volume(const lk::Fluid& f, const Virial& v, const Pseudo& ps, do
   return kreq == 4 ? vol : std::nan("");
 }
 
-Result dialogue_limit(const Mixture& m, double t, const State& s, double* c, int& requests) {
-  const Pseudo ps = mix_full(m, c);
+Result dialogue_limit(const Mixture& m, double t, const State& s, double* c, double* rt, int& requests) {
+  const Pseudo ps = mix(m, c, rt);
   const double tr = t / ps.tc;
   Dep d[2];
   const lk::Fluid* fl[2] = {&lk::kSimpleFluid, &lk::kReferenceFluid};
@@ -384,10 +358,10 @@ void run_dialogue(benchmark::State& st, const State& s) {
   morv::engine::set_echo(nullptr);
   morv::engine::reset();
   Mixture m(static_cast<int>(st.range(0)), s);
-  std::vector<double> c(static_cast<std::size_t>(m.n));
+  std::vector<double> c(static_cast<std::size_t>(m.n)), rt(c);
   double t = s.t;
   int requests = 0;
-  Result r = dialogue_limit(m, t, s, c.data(), requests);
+  Result r = dialogue_limit(m, t, s, c.data(), rt.data(), requests);
   const Result ref = routine(m, s, roots::Forced::none);
   if (!agrees(r, ref)) {
     static char buf[200];
@@ -397,7 +371,7 @@ void run_dialogue(benchmark::State& st, const State& s) {
   for (auto _ : st) {
     morv::bench::keep(t);
     requests = 0;
-    r = dialogue_limit(m, t, s, c.data(), requests);
+    r = dialogue_limit(m, t, s, c.data(), rt.data(), requests);
     morv::bench::keep(r.h);
     morv::bench::keep(r.s);
     morv::bench::keep(r.g);
