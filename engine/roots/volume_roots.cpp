@@ -41,8 +41,10 @@
 // closed by Newton steps kept inside it, the end on the branch asked for moving only
 // along that branch. Convergence: a volume step below 1e-12 relative, or P within
 // 1e-12 (|p| + |dP/dV| V) of p (the second term is the size of the terms that cancel in
-// a liquid's pressure). vstart, text and kdiag are not read (the finders write no
-// messages).
+// a liquid's pressure); and in the common searches below, a Newton step from the newest
+// point whose error, estimated from the change in slope between the two newest points, is
+// below a tenth of the volume tolerance: its end is returned without its pressure being
+// asked. vstart, text and kdiag are not read (the finders write no messages).
 // Single component: word 2 (FENDR_VPROOT) or word 1 (FENDR_LQROOT) of FENDR_ESROOT true
 // (lowest bit) when the search starts means a pure fluid: a branch without a root answers
 // 5. Otherwise (a mixture) the other branch is searched and its root is returned with
@@ -214,6 +216,18 @@ bool close_to(double a, double b) noexcept { return std::fabs(a - b) <= kVolumeT
 // scale |dP/dV| V of the equation's terms (large where they cancel, as in a liquid).
 bool on_target(const Problem& pb, const Point& x, double slope) noexcept {
   return std::fabs(x.p - pb.p) <= kPressureTol * (std::fabs(pb.p) + std::fabs(slope) * x.v);
+}
+
+// The Newton step in V from b (b.d < 0), when its error is negligible: the step's error
+// is about |P''| dv^2 / (2 |dP/dV|), with P'' the change in slope from a to b per unit
+// volume; below a tenth of the volume tolerance the step's end is the root, to within the
+// tolerance, without asking for its pressure. NaN otherwise (also on unusable slopes).
+double settled_step(const Problem& pb, const Point& a, const Point& b) noexcept {
+  if (!(b.d < 0.0)) return kNaN;
+  const double dv = (pb.p - b.p) / b.d;
+  const double lhs = std::fabs(b.d - a.d) * dv * dv;
+  const double rhs = 0.2 * kVolumeTol * b.v * -b.d * std::fabs(b.v - a.v);
+  return lhs <= rhs ? b.v + dv : kNaN;
 }
 
 // A Newton step of P towards the target from x, taken in ln V and ln P where both are
@@ -420,7 +434,9 @@ Result search(Kind kind, Replay& rp, const Problem& pb) noexcept {
 //     (in V and P where a pressure is not positive).
 // A point is accepted as the root as soon as its pressure is on target, on either side of
 // it (a liquid point only where the branch is seen to reach it monotonically), or inside a
-// bracket where a Newton step would not move it.
+// bracket where a Newton step would not move it; the end of a Newton step from an accepted
+// point is the root, unasked, where that step's estimated error is negligible (on the
+// walk, or inside the bracket).
 constexpr double kFastScales = 4.0;
 constexpr double kLiquidCap = 1.5;
 constexpr int kFastBudget = 40;  // requests of the walk before the general search takes over
@@ -571,6 +587,7 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
         if (++f.tries > 30) return Step::fallback;
         return ask(f, Fast::Phase::walk, kBracket, f.x.v + 0.5 * (pt.v - f.x.v));
       }
+      if (const double vs = settled_step(pb, f.x, pt); usable(vs)) return found(f, vs);
       if (vapour ? pt.p >= pb.p : pt.p < pb.p) {
         f.lo = vapour ? pt : f.x;
         f.hi = vapour ? f.x : pt;
@@ -604,6 +621,7 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
       }
       // A Newton step from pt would not move it: the root to the volume tolerance.
       if (std::fabs(pt.p - pb.p) <= kVolumeTol * pt.v * -pt.d) return found(f, pt.v);
+      if (const double vs = settled_step(pb, f.cur, pt); inside(vs, f.lo.v, f.hi.v)) return found(f, vs);
       const int side = pt.p >= pb.p ? -1 : 1;
       f.same = side == f.side ? f.same + 1 : 0;
       f.side = side;

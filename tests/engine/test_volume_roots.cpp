@@ -213,7 +213,8 @@ TEST_F(VolumeRoots, LeeKeslerFluidsOverTheirRange) {
 // The common searches advance by one step per answer and need few requests: a vapour
 // from R T/P, a liquid walked up from a quarter of the scale volume (the Lee-Kesler
 // routine's lower volume). A search that fell back to the general one every time would
-// take two to three times as many.
+// take two to three times as many; one that asked for the pressure at its last Newton step
+// even where that step's error is negligible, one more.
 TEST_F(VolumeRoots, CommonSearchesNeedFewRequests) {
   for (const leekesler::Fluid* f : {&leekesler::kSimpleFluid, &leekesler::kReferenceFluid}) {
     const LeeKeslerFluid lk{f};
@@ -226,8 +227,8 @@ TEST_F(VolumeRoots, CommonSearchesNeedFewRequests) {
     // Tr 0.5, Pr 1.09: a liquid whose bracket proposals once stalled short of the root;
     // Tr 0.7, Pr 0.01 and Tr 0.45, Pr 0.002: liquids far below their pressure scale, where
     // the walk's steps in ln V and ln P overshoot (P falls through 0 just past the root).
-    const Case cases[] = {{0.8, 0.05, Finder::vapour, 5}, {0.9, 0.3, Finder::vapour, 5},
-                          {0.6, 0.01, Finder::vapour, 5}, {0.5, 1.0, Finder::liquid, 7},
+    const Case cases[] = {{0.8, 0.05, Finder::vapour, 4}, {0.9, 0.3, Finder::vapour, 4},
+                          {0.6, 0.01, Finder::vapour, 4}, {0.5, 1.0, Finder::liquid, 7},
                           {0.5, 1.09, Finder::liquid, 7}, {0.7, 0.3, Finder::liquid, 7},
                           {0.9, 3.0, Finder::liquid, 7}, {0.7, 0.01, Finder::liquid, 7},
                           {0.45, 0.002, Finder::liquid, 7}};
@@ -241,6 +242,10 @@ TEST_F(VolumeRoots, CommonSearchesNeedFewRequests) {
       ASSERT_EQ(o.code, 4);
       const double root = c.which == Finder::vapour ? scanned.roots.back() : scanned.roots.front();
       EXPECT_NEAR(o.v, root, 1e-6 * root);
+      // Met to the finders' tolerance, also where the last Newton step was taken without
+      // asking for its pressure.
+      const State at = eos(o.v);
+      EXPECT_LE(std::fabs(at.p - p), 1e-11 * (p + std::fabs(at.dpdv) * o.v));
       EXPECT_LE(o.requests, c.most);
     }
   }
