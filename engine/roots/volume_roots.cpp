@@ -32,7 +32,8 @@
 // ln P (exact for P proportional to a power of V) of at most a halving of V. FENDR_LQROOT
 // returns the liquid-like root, the smallest volume: from vlow (0.25 vscale when vlow is
 // not positive; vlow has to lie where P is finite, as it is for a repulsive equation at
-// any positive volume) it halves the volume until P >= p with dP/dV < 0, then ascends
+// any positive volume, and 1.4 vlow below the vapour-like branch, where the common
+// search below starts) it halves the volume until P >= p with dP/dV < 0, then ascends
 // the same way by steps of at most 1.5 V. In either direction a step is kept only when
 // the cubic Hermite interpolant of its two end points (pressures and slopes) is
 // monotonic, else it is halved, so that a step does not jump over a loop unnoticed; a
@@ -105,7 +106,7 @@ struct Point {
 enum class Step { request, found, fallback, failed };
 
 struct Fast {
-  enum class Phase { start, walk, bracket, plain_out, plain_in } phase = Phase::start;
+  enum class Phase { start, lift, low, walk, bracket, plain_out, plain_in } phase = Phase::start;
   Point x{}, prev{}, lo{}, hi{}, cur{};
   double vn = 0.0, forced = kNaN, flo = 0.0, fhi = 0.0, found = 0.0;
   Code code = kBracket;
@@ -414,7 +415,8 @@ Result search(Kind kind, Replay& rp, const Problem& pb) noexcept {
 //     and the bracket closed behind it, by the steps of the general search above; the
 //     vapour starts at R t/p itself when that volume is at least kFastScales scale
 //     volumes and is a dilute gas there (dP/dV < 0, 0.5 < PV/(R t) < 1), the liquid at
-//     vlow. A liquid step is kept where the slope rises towards it (a liquid branch is
+//     kLiquidStart vlow (closer to most liquid roots than vlow; where that point is
+//     below the target, vlow is asked for next and closes the bracket). A liquid step is kept where the slope rises towards it (a liquid branch is
 //     convex up to its spinodal; a steepening slope shows a loop crossed); a point beyond
 //     the branch's turning point that is already past the target closes a bracket (the
 //     root lies before the turning point). From its second step on, a liquid walk
@@ -439,6 +441,12 @@ Result search(Kind kind, Replay& rp, const Problem& pb) noexcept {
 // walk, or inside the bracket).
 constexpr double kFastScales = 4.0;
 constexpr double kLiquidCap = 1.5;
+// The liquid search's first volume, in units of vlow: over the Lee-Kesler fluids' liquid
+// roots (Tr 0.3 to 1, Pr 0.001 to 10) it saves half a request on average against a start
+// at vlow, and some at every reduced temperature. It has to lie below the vapour-like
+// branch (beyond any loop), as 0.35 of the critical volume does for the Lee-Kesler
+// routine's vlow of a quarter of it.
+constexpr double kLiquidStart = 1.4;
 constexpr int kFastBudget = 40;  // requests of the walk before the general search takes over
 
 Step ask(Fast& f, Fast::Phase phase, Code code, double v) noexcept {
@@ -544,7 +552,8 @@ Step begin_branch(Fast& f, const Problem& pb, Kind kind) noexcept {
   }
   double v = pb.vlow;
   if (!usable(v)) v = 0.25 * pb.vscale;
-  return ask(f, Fast::Phase::start, kBracket, v);
+  f.lo.v = v;
+  return ask(f, Fast::Phase::lift, kBracket, kLiquidStart * v);
 }
 
 Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexcept {
@@ -562,6 +571,38 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
         return ask(f, Fast::Phase::start, kBracket, 0.5 * pt.v);
       } else if (on_target(pb, pt, pt.d)) {
         return found(f, pt.v);
+      }
+      f.x = pt;
+      return propose_walk(f, pb, kind);
+    case Fast::Phase::lift:
+      // The liquid search's first point, kLiquidStart vlow: on the branch above the
+      // target, the walk starts here; below the target (past the root, or in the loop
+      // beyond the branch's turning point), vlow is asked for to close the bracket behind
+      // it; in the loop above the target, the walk starts from vlow.
+      if (pt.d < 0.0 && pt.p >= pb.p) {
+        if (on_target(pb, pt, pt.d)) return found(f, pt.v);
+        f.x = pt;
+        return propose_walk(f, pb, kind);
+      }
+      if (pt.p < pb.p) {
+        f.hi = pt;
+        return ask(f, Fast::Phase::low, kBracket, f.lo.v);
+      }
+      return ask(f, Fast::Phase::start, kBracket, f.lo.v);
+    case Fast::Phase::low:
+      // vlow, asked for after a first point below the target: on the branch, a bracket
+      // with that point when the two lie on one convex stretch (or the point is in the
+      // loop), else the walk from here; off the branch, halving as from the start.
+      if (!(pt.d < 0.0 && pt.p >= pb.p)) {
+        if (++f.tries > 60) return Step::fallback;
+        return ask(f, Fast::Phase::start, kBracket, 0.5 * pt.v);
+      }
+      if (f.hi.d >= 0.0 || liquid_like(pt, f.hi)) {
+        f.lo = pt;
+        f.prev = pt;
+        f.cur = f.hi;
+        f.forced = kNaN;
+        return propose_bracket(f, pb, kind);
       }
       f.x = pt;
       return propose_walk(f, pb, kind);

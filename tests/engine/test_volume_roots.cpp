@@ -177,7 +177,7 @@ void check_against_scan(Finder which, bool single, double t, double p, double vl
 
 TEST_F(VolumeRoots, VanDerWaalsRootsOfEveryKindMatchTheScannedIsotherm) {
   const VanDerWaals w;
-  for (double tr : {0.45, 0.7, 0.9, 0.98, 0.995}) {
+  for (double tr : {0.3, 0.45, 0.7, 0.9, 0.98, 0.995}) {
     const Isotherm eos = w.at(tr * w.tc);
     for (double pr : {1e-4, 0.01, 0.1, 0.3, 0.5, 0.8, 0.95, 1.5, 5.0}) {
       for (Finder which : {Finder::vapour, Finder::liquid}) {
