@@ -419,8 +419,7 @@ Result search(Kind kind, Replay& rp, const Problem& pb) noexcept {
 //     below the target, vlow is asked for next and closes the bracket). A liquid step is kept where the slope rises towards it (a liquid branch is
 //     convex up to its spinodal; a steepening slope shows a loop crossed); a point beyond
 //     the branch's turning point that is already past the target closes a bracket (the
-//     root lies before the turning point). From its second step on, a liquid walk
-//     steps to the geometric mean of the Newton step in V (short of the root on a convex
+//     root lies before the turning point). A liquid walk steps to the geometric mean of the Newton step in V (short of the root on a convex
 //     branch) and the step in ln V and ln P (which overshoots where P falls through 0).
 //     The bracket is closed by inverse interpolation: the cubic Hermite interpolant of V
 //     as a function of P through the two newest points (falling back on the bracket's
@@ -463,10 +462,10 @@ Step found(Fast& f, double v) noexcept {
 
 Step propose_walk(Fast& f, const Problem& pb, Kind kind) noexcept {
   double vn = newton_step(pb, f.x);
-  if (kind == Kind::liquid && f.have_prev) {
-    // From the walk's second step on: the root lies between the Newton step in V (short of
-    // it on a convex branch) and the step in ln V and ln P (beyond it where P falls
-    // through 0 just past the root); their geometric mean.
+  if (kind == Kind::liquid) {
+    // The root lies between the Newton step in V (short of it on a convex branch) and the
+    // step in ln V and ln P (beyond it where P falls through 0 just past the root): their
+    // geometric mean.
     const double lower = f.x.v - (f.x.p - pb.p) / f.x.d;
     if (std::isgreater(lower, f.x.v) && std::isgreater(vn, lower)) vn = std::sqrt(lower * vn);
   }
@@ -638,7 +637,6 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
         return propose_bracket(f, pb, kind);
       }
       f.prev = f.x;
-      f.have_prev = true;
       f.x = pt;
       return propose_walk(f, pb, kind);
     }

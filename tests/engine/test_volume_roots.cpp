@@ -228,10 +228,10 @@ TEST_F(VolumeRoots, CommonSearchesNeedFewRequests) {
     // Tr 0.7, Pr 0.01 and Tr 0.45, Pr 0.002: liquids far below their pressure scale, where
     // the walk's steps in ln V and ln P overshoot (P falls through 0 just past the root).
     const Case cases[] = {{0.8, 0.05, Finder::vapour, 4}, {0.9, 0.3, Finder::vapour, 4},
-                          {0.6, 0.01, Finder::vapour, 4}, {0.5, 1.0, Finder::liquid, 7},
-                          {0.5, 1.09, Finder::liquid, 7}, {0.7, 0.3, Finder::liquid, 7},
-                          {0.9, 3.0, Finder::liquid, 7}, {0.7, 0.01, Finder::liquid, 7},
-                          {0.45, 0.002, Finder::liquid, 7}};
+                          {0.6, 0.01, Finder::vapour, 4}, {0.5, 1.0, Finder::liquid, 6},
+                          {0.5, 1.09, Finder::liquid, 6}, {0.7, 0.3, Finder::liquid, 6},
+                          {0.9, 3.0, Finder::liquid, 6}, {0.7, 0.01, Finder::liquid, 6},
+                          {0.45, 0.002, Finder::liquid, 6}};
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "zc " << f->zc << " Tr " << c.tr << " Pr " << c.pr);
       const Isotherm eos = lk.at(c.tr * lk.tc);
