@@ -272,6 +272,12 @@ struct Pseudo {
 Pseudo mix(frame::ByPos<double> xw, std::int64_t n, frame::ByPos<const morv_int> idx,
            const Params& p) noexcept {
   const double missing = frame::missing_marker();
+  // The double sums are symmetric in i and j: each pair once, twice weighted. The square
+  // roots of the critical temperatures are taken once each (sqrt(Tci Tcj) as their
+  // product) for mixtures of up to kRootBuffer components, pair by pair beyond.
+  constexpr std::int64_t kRootBuffer = 64;
+  double root_tc[kRootBuffer];
+  const bool buffered = n <= kRootBuffer;
   double wm = 0.0;
   for (std::int64_t i = 1; i <= n; ++i) {
     if (!(xw(i) > kC.x_min)) continue;
@@ -279,16 +285,8 @@ Pseudo mix(frame::ByPos<double> xw, std::int64_t n, frame::ByPos<const morv_int>
     const double w = p.omega(k) == missing ? 0.0 : p.omega(k);
     if (w > 0.0) wm += xw(i) * w;
     xw(n + i) = std::cbrt(kC.r_mix * p.tc(k) * (0.2905 - 0.085 * w) / p.pc(k));
+    if (buffered) root_tc[i - 1] = std::sqrt(p.tc(k));
   }
-  // The double sums are symmetric in i and j: each pair once, twice weighted. The square
-  // roots of the critical temperatures are taken once each (sqrt(Tci Tcj) as their
-  // product) for mixtures of up to kRootBuffer components, pair by pair beyond.
-  constexpr std::int64_t kRootBuffer = 64;
-  double root_tc[kRootBuffer];
-  const bool buffered = n <= kRootBuffer;
-  if (buffered)
-    for (std::int64_t i = 1; i <= n; ++i)
-      if (xw(i) > kC.x_min) root_tc[i - 1] = std::sqrt(p.tc(idx(i)));
   double vcm = 0.0, tvm = 0.0;
   for (std::int64_t i = 1; i <= n; ++i) {
     if (!(xw(i) > kC.x_min)) continue;

@@ -44,8 +44,8 @@
 // 1e-12 (|p| + |dP/dV| V) of p (the second term is the size of the terms that cancel in
 // a liquid's pressure); and in the common searches below, a Newton step from the newest
 // point whose error, estimated from the change in slope between the two newest points, is
-// below a tenth of the volume tolerance: its end is returned without its pressure being
-// asked. vstart, text and kdiag are not read (the finders write no messages).
+// below the volume tolerance (as a step below it is): its end is returned without its
+// pressure being asked. vstart, text and kdiag are not read (the finders write no messages).
 // Single component: word 2 (FENDR_VPROOT) or word 1 (FENDR_LQROOT) of FENDR_ESROOT true
 // (lowest bit) when the search starts means a pure fluid: a branch without a root answers
 // 5. Otherwise (a mixture) the other branch is searched and its root is returned with
@@ -221,13 +221,14 @@ bool on_target(const Problem& pb, const Point& x, double slope) noexcept {
 
 // The Newton step in V from b (b.d < 0), when its error is negligible: the step's error
 // is about |P''| dv^2 / (2 |dP/dV|), with P'' the change in slope from a to b per unit
-// volume; below a tenth of the volume tolerance the step's end is the root, to within the
-// tolerance, without asking for its pressure. NaN otherwise (also on unusable slopes).
+// volume; below the volume tolerance (the error accepted with a step below it) the step's
+// end is the root, to within the tolerance, without asking for its pressure. NaN
+// otherwise (also on unusable slopes).
 double settled_step(const Problem& pb, const Point& a, const Point& b) noexcept {
   if (!(b.d < 0.0)) return kNaN;
   const double dv = (pb.p - b.p) / b.d;
   const double lhs = std::fabs(b.d - a.d) * dv * dv;
-  const double rhs = 0.2 * kVolumeTol * b.v * -b.d * std::fabs(b.v - a.v);
+  const double rhs = 2.0 * kVolumeTol * b.v * -b.d * std::fabs(b.v - a.v);
   return lhs <= rhs ? b.v + dv : kNaN;
 }
 
