@@ -52,6 +52,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "frame/routine_frame.h"
 #include "morvanel/morvanel.h"
@@ -278,9 +279,13 @@ Pseudo mix(frame::ByPos<double> xw, std::int64_t n, frame::ByPos<const morv_int>
   constexpr std::int64_t kRootBuffer = 64;
   double root_tc[kRootBuffer];
   const bool buffered = n <= kRootBuffer;
+  bool all_used = true;  // then the inner sum needs no test
   double wm = 0.0;
   for (std::int64_t i = 1; i <= n; ++i) {
-    if (!(xw(i) > kC.x_min)) continue;
+    if (!(xw(i) > kC.x_min)) {
+      all_used = false;
+      continue;
+    }
     const std::int64_t k = idx(i);
     const double w = p.omega(k) == missing ? 0.0 : p.omega(k);
     if (w > 0.0) wm += xw(i) * w;
@@ -294,13 +299,20 @@ Pseudo mix(frame::ByPos<double> xw, std::int64_t n, frame::ByPos<const morv_int>
     double vi = 0.0, ti = 0.0;
     if (buffered) {
       // sum of term sqrt(Tcj), times sqrt(Tci) once
-      for (std::int64_t j = 1; j < i; ++j) {
-        if (!(xw(j) > kC.x_min)) continue;
-        const double s = ci + xw(n + j);
-        const double term = xw(j) * s * s * s;
-        vi += term;
-        ti += term * root_tc[j - 1];
-      }
+      const auto row = [&](auto tested) {
+        for (std::int64_t j = 1; j < i; ++j) {
+          if constexpr (decltype(tested)::value)
+            if (!(xw(j) > kC.x_min)) continue;
+          const double s = ci + xw(n + j);
+          const double term = xw(j) * s * s * s;
+          vi += term;
+          ti += term * root_tc[j - 1];
+        }
+      };
+      if (all_used)
+        row(std::false_type{});
+      else
+        row(std::true_type{});
       ti *= root_tc[i - 1];
     } else {
       for (std::int64_t j = 1; j < i; ++j) {

@@ -214,9 +214,15 @@ TEST_F(LeeKesler, FractionsAtOrBelowTenToTheMinusSevenAreLeftOut) {
     const Model::Out base = m.call(400.0, 3.0e6, {0.7, 0.3}, {1, 3}, phase);
     const Model::Out tiny = m.call(400.0, 3.0e6, {0.7, 0.3, 1e-7}, {1, 3, 4}, phase);
     const Model::Out some = m.call(400.0, 3.0e6, {0.7, 0.3, 2e-7}, {1, 3, 4}, phase);
+    // Left out between two that count: the pair sums skip it (its cube-root word holds
+    // whatever the caller left there).
+    const Model::Out between = m.call(400.0, 3.0e6, {0.7, 1e-7, 0.3}, {1, 4, 3}, phase);
     EXPECT_EQ(tiny.h, base.h);
     EXPECT_EQ(tiny.s, base.s);
     EXPECT_EQ(tiny.xwork[5], kUntouched);  // no cube root for a component left out
+    EXPECT_EQ(between.h, base.h);
+    EXPECT_EQ(between.s, base.s);
+    EXPECT_EQ(between.xwork[4], kUntouched);
     EXPECT_NE(some.h, base.h);
   }
 }
