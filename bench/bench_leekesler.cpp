@@ -12,6 +12,9 @@
 //                        dialogue's cost;
 //   BM_ESKLK_*_newton    the routine with the root finders made to fail at once, so that it
 //                        takes its own Newton fall-back: the routine without the dialogue.
+//   BM_ESKLK_*_limit_settled  the limit stopping as the root finders do (one evaluation
+//                        fewer per fluid where the last step is settled), so that it does
+//                        no more evaluations than the routine asks for.
 // Counters: for the routine, "requests" is the number of pressure requests of its last
 // search (the reference fluid's) and "ok" is 1 when that search succeeded (the dialogue
 // path was timed); for the dialogue kernel, "requests" counts both fluids' requests.
@@ -194,16 +197,26 @@ inline void zeta(const lk::Fluid& f, const Virial& v, double vr, double& z, doub
 }
 
 // Newton on F(Vr) = Z(Vr) - Pr Vr/Tr: from the ideal gas (vapour) or from the Rackett
-// saturated-liquid volume, Vr = Zc^(1 + (1 - Tr)^(2/7)) (liquid).
-double newton(const lk::Fluid& f, const Virial& v, double tr, double pr, bool vapour) {
+// saturated-liquid volume, Vr = Zc^(1 + (1 - Tr)^(2/7)) (liquid), until a step is below
+// 1e-12 relative. With `settled`, also as the root finders stop: at a step whose error,
+// estimated from the change in slope between the last two points, is below that
+// tolerance (its end is taken without evaluating F there).
+double newton(const lk::Fluid& f, const Virial& v, double tr, double pr, bool vapour, bool settled) {
   double vr = vapour ? tr / pr : std::pow(f.zc, 1.0 + std::pow(std::fabs(1.0 - tr), 2.0 / 7.0));
   const double a = pr / tr;
+  double last_vr = 0.0, last_df = 0.0;
   for (int it = 0; it < 50; ++it) {
     double z, dz;
     zeta(f, v, vr, z, dz);
-    double next = vr - (z - a * vr) / (dz - a);
+    const double df = dz - a;
+    double next = vr - (z - a * vr) / df;
     if (next <= 0.0) next = 0.5 * vr;
-    const bool done = std::fabs(next - vr) <= 1e-12 * vr;
+    const double step = next - vr;
+    bool done = std::fabs(step) <= 1e-12 * vr;
+    if (settled && it > 0)
+      done = done || std::fabs(df - last_df) * step * step <= 2e-12 * vr * std::fabs(df) * std::fabs(vr - last_vr);
+    last_vr = vr;
+    last_df = df;
     vr = next;
     if (done) break;
   }
@@ -239,14 +252,14 @@ Result combine(const Pseudo& m, double t, double p, const Dep& d0, const Dep& d1
   return {h, s, h - t * s};
 }
 
-Result limit(const Mixture& m, double t, double p, bool vapour, double* c, double* rt) {
+Result limit(const Mixture& m, double t, double p, bool vapour, bool settled, double* c, double* rt) {
   const Pseudo ps = mix(m, c, rt);
   const double tr = t / ps.tc, pr = p / ps.pc;
   Dep d[2];
   const lk::Fluid* fl[2] = {&lk::kSimpleFluid, &lk::kReferenceFluid};
   for (int k = 0; k < 2; ++k) {
     const Virial v = virial(*fl[k], tr);
-    const double vr = newton(*fl[k], v, tr, pr, vapour);
+    const double vr = newton(*fl[k], v, tr, pr, vapour, settled);
     d[k] = departures(*fl[k], v, tr, vr, pr * vr / tr);
   }
   return combine(ps, t, p, d[0], d[1]);
@@ -272,13 +285,13 @@ bool agrees(const Result& a, const Result& b) {
   return close(a.h, b.h) && close(a.s, b.s) && close(a.g, b.g);
 }
 
-void run_limit(benchmark::State& st, const State& s) {
+void run_limit(benchmark::State& st, const State& s, bool settled) {
   morv::engine::set_echo(nullptr);
   morv::engine::reset();
   Mixture m(static_cast<int>(st.range(0)), s);
   std::vector<double> c(static_cast<std::size_t>(m.n)), rt(c);
   double t = s.t;
-  Result r = limit(m, t, s.p, s.kphase == 1, c.data(), rt.data());
+  Result r = limit(m, t, s.p, s.kphase == 1, settled, c.data(), rt.data());
   const Result ref = routine(m, s, roots::Forced::fail);
   if (!agrees(r, ref)) {
     static char buf[200];
@@ -287,17 +300,21 @@ void run_limit(benchmark::State& st, const State& s) {
   }
   for (auto _ : st) {
     morv::bench::keep(t);
-    r = limit(m, t, s.p, s.kphase == 1, c.data(), rt.data());
+    r = limit(m, t, s.p, s.kphase == 1, settled, c.data(), rt.data());
     morv::bench::keep(r.h);
     morv::bench::keep(r.s);
     morv::bench::keep(r.g);
   }
   st.SetItemsProcessed(st.iterations() * m.n);
 }
-void BM_ESKLK_vapour_limit(benchmark::State& st) { run_limit(st, kVapour); }
-void BM_ESKLK_liquid_limit(benchmark::State& st) { run_limit(st, kLiquid); }
+void BM_ESKLK_vapour_limit(benchmark::State& st) { run_limit(st, kVapour, false); }
+void BM_ESKLK_liquid_limit(benchmark::State& st) { run_limit(st, kLiquid, false); }
+void BM_ESKLK_vapour_limit_settled(benchmark::State& st) { run_limit(st, kVapour, true); }
+void BM_ESKLK_liquid_limit_settled(benchmark::State& st) { run_limit(st, kLiquid, true); }
 BENCHMARK(BM_ESKLK_vapour_limit)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_ESKLK_liquid_limit)->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(BM_ESKLK_vapour_limit_settled)->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(BM_ESKLK_liquid_limit_settled)->Arg(1)->Arg(4)->Arg(16);
 
 // ------------------------------------------------------------------ the dialogue alone
 // The limit kernel with each volume found by the root finders. The finders' path depends
