@@ -90,7 +90,7 @@ enum Code : morv_int { kBracket = 1, kIterate = 2, kSpinodal = 3, kFound = 4, kF
 enum class Kind { vapour, liquid };
 
 struct Problem {
-  double vlow = 0, vscale = 0, t = 0, p = 0, rgas = kDefaultR;
+  double vlow = 0, vscale = 0, t = 0, p = 0, rgas = kDefaultR, irt = 0;  // irt = 1/(R t)
   bool deriv = true;   // the caller supplies dP/dV
   bool single = false; // a pure fluid: no other-branch answer
 };
@@ -415,12 +415,15 @@ Result search(Kind kind, Replay& rp, const Problem& pb) noexcept {
 //   - with derivatives, the walk along the branch asked for from a start on that branch
 //     and the bracket closed behind it, by the steps of the general search above; the
 //     vapour starts at R t/p itself when that volume is at least kFastScales scale
-//     volumes and is a dilute gas there (dP/dV < 0, 0.5 < PV/(R t) < 1), the liquid at
-//     kLiquidStart vlow (closer to most liquid roots than vlow; where that point is
-//     below the target, vlow is asked for next and closes the bracket). A liquid step is kept where the slope rises towards it (a liquid branch is
-//     convex up to its spinodal; a steepening slope shows a loop crossed); a point beyond
-//     the branch's turning point that is already past the target closes a bracket (the
-//     root lies before the turning point). A liquid walk steps to the geometric mean of the Newton step in V (short of the root on a convex
+//     volumes and is a dilute gas there (dP/dV < 0, 0.5 < PV/(R t) < 2), and steps first
+//     to the root of the two-term virial series fitted to its pressure and slope there
+//     (within a halving); the liquid starts at kLiquidStart vlow (closer to most liquid
+//     roots than vlow; where that point is below the target, vlow is asked for next and
+//     closes the bracket). A liquid step is kept where the slope rises towards it (a
+//     liquid branch is convex up to its spinodal; a steepening slope shows a loop
+//     crossed); a point beyond the branch's turning point that is already past the
+//     target closes a bracket (the root lies before the turning point). A liquid walk
+//     steps to the geometric mean of the Newton step in V (short of the root on a convex
 //     branch) and the step in ln V and ln P (which overshoots where P falls through 0).
 //     The bracket is closed by inverse interpolation: the cubic Hermite interpolant of V
 //     as a function of P through the two newest points (falling back on the bracket's
@@ -459,6 +462,21 @@ Step ask(Fast& f, Fast::Phase phase, Code code, double v) noexcept {
 Step found(Fast& f, double v) noexcept {
   f.found = v;
   return Step::found;
+}
+
+// The vapour root of the two-term virial series Z = 1 + B/V + C/V^2 fitted to the
+// pressure and slope at x with the ideal gas R t known, as the volume ratio V/x.v: with
+// Z - 1 = a and -(V^2/R t) dP/dV - 1 = b at x, B/x.v = 3a - b and C/x.v^2 = b - 2a, and
+// the density ratio y = x.v/V solves y (1 + (3a - b) y + (b - 2a) y^2) = p x.v/(R t).
+// From y = 1 a Newton step, then three along the slope at its end (each shrinking the
+// error by the change in slope across it, a few thousandths for a dilute gas).
+double virial_ratio(const Problem& pb, const Point& x) noexcept {
+  const double a = x.p * x.v * pb.irt - 1.0, b = -x.d * x.v * x.v * pb.irt - 1.0;
+  const double b1 = 3.0 * a - b, c1 = b - 2.0 * a, target = pb.p * x.v * pb.irt;
+  double y = 1.0 - (1.0 + a - target) / (1.0 + b);
+  const double inv_slope = 1.0 / (1.0 + y * (2.0 * b1 + 3.0 * y * c1));
+  for (int it = 0; it < 3; ++it) y -= (y * (1.0 + y * (b1 + y * c1)) - target) * inv_slope;
+  return 1.0 / y;
 }
 
 Step propose_walk(Fast& f, const Problem& pb, Kind kind) noexcept {
@@ -566,6 +584,12 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
         if (!(pt.d < 0.0 && pv > 0.5 * rt && pv < 2.0 * rt)) return Step::fallback;
         if (on_target(pb, pt, pt.d)) return found(f, pt.v);
         if (pt.p >= pb.p) return Step::fallback;  // the root lies beyond the start
+        f.x = pt;
+        const double r = virial_ratio(pb, pt);
+        if (std::isgreater(r, 0.5) && std::isless(r, 1.0)) {
+          f.tries = 0;
+          return ask(f, Fast::Phase::walk, kBracket, r * pt.v);
+        }
       } else if (!(pt.d < 0.0 && pt.p >= pb.p)) {
         if (++f.tries > 60) return Step::fallback;
         return ask(f, Fast::Phase::start, kBracket, 0.5 * pt.v);
@@ -836,7 +860,7 @@ void run_general(Kind kind, Session& s, morv_int* kreq, morv_int* kphase, double
   double r;
   std::memcpy(&r, &FENDR_PPGLOB[2], sizeof r);
   if (!(r > 0.0) || !std::isfinite(r)) r = kDefaultR;
-  s.pb = Problem{*vlow, *vscale, *t, *p, r, *kphase != 2, single};
+  s.pb = Problem{*vlow, *vscale, *t, *p, r, 1.0 / (r * *t), *kphase != 2, single};
   s.active = std::isfinite(*t) && *t > 0.0 && std::isfinite(*p);
   if (!s.active) {
     s.answer = kFailed;

@@ -214,7 +214,8 @@ TEST_F(VolumeRoots, LeeKeslerFluidsOverTheirRange) {
 // from R T/P, a liquid walked up from a quarter of the scale volume (the Lee-Kesler
 // routine's lower volume). A search that fell back to the general one every time would
 // take two to three times as many; one that asked for the pressure at its last Newton step
-// even where that step's error is negligible, one more.
+// even where that step's error is negligible, one more; a vapour whose first step ignored
+// the curvature of its start's isotherm (the virial series fitted there), one more.
 TEST_F(VolumeRoots, CommonSearchesNeedFewRequests) {
   for (const leekesler::Fluid* f : {&leekesler::kSimpleFluid, &leekesler::kReferenceFluid}) {
     const LeeKeslerFluid lk{f};
@@ -227,8 +228,8 @@ TEST_F(VolumeRoots, CommonSearchesNeedFewRequests) {
     // Tr 0.5, Pr 1.09: a liquid whose bracket proposals once stalled short of the root;
     // Tr 0.7, Pr 0.01 and Tr 0.45, Pr 0.002: liquids far below their pressure scale, where
     // the walk's steps in ln V and ln P overshoot (P falls through 0 just past the root).
-    const Case cases[] = {{0.8, 0.05, Finder::vapour, 4}, {0.9, 0.3, Finder::vapour, 4},
-                          {0.6, 0.01, Finder::vapour, 4}, {0.5, 1.0, Finder::liquid, 6},
+    const Case cases[] = {{0.8, 0.05, Finder::vapour, 2}, {0.9, 0.3, Finder::vapour, 3},
+                          {0.6, 0.01, Finder::vapour, 2}, {0.5, 1.0, Finder::liquid, 6},
                           {0.5, 1.09, Finder::liquid, 6}, {0.7, 0.3, Finder::liquid, 6},
                           {0.9, 3.0, Finder::liquid, 6}, {0.7, 0.01, Finder::liquid, 6},
                           {0.45, 0.002, Finder::liquid, 6}};
