@@ -13,8 +13,8 @@
 //   BM_ESKLK_*_newton    the routine with the root finders made to fail at once, so that it
 //                        takes its own Newton fall-back: the routine without the dialogue.
 //   BM_ESKLK_*_limit_settled  the limit stopping as the root finders do (one evaluation
-//                        fewer per fluid where the last step is settled), so that it does
-//                        no more evaluations than the routine asks for.
+//                        fewer per fluid where the last step is settled): the limit kernel
+//                        with the finders' stopping rule, a stricter reference.
 // Counters: for the routine, "requests" is the number of pressure requests of its last
 // search (the reference fluid's) and "ok" is 1 when that search succeeded (the dialogue
 // path was timed); for the dialogue kernel, "requests" counts both fluids' requests.
