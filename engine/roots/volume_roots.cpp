@@ -559,6 +559,18 @@ Step propose_bracket(Fast& f, const Problem& pb, Kind kind) noexcept {
   return ask(f, Fast::Phase::bracket, kIterate, vn);
 }
 
+// Hands the search over to the bracket [lo, hi], the inverse interpolation starting from
+// the secant pair prev, cur.
+Step enter_bracket(Fast& f, const Problem& pb, Kind kind, const Point& lo, const Point& hi, const Point& prev,
+                   const Point& cur) noexcept {
+  f.lo = lo;
+  f.hi = hi;
+  f.prev = prev;
+  f.cur = cur;
+  f.forced = kNaN;
+  return propose_bracket(f, pb, kind);
+}
+
 Step begin_branch(Fast& f, const Problem& pb, Kind kind) noexcept {
   f.restart();
   if (kind == Kind::vapour) {
@@ -621,13 +633,7 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
         if (++f.tries > 60) return Step::fallback;
         return ask(f, Fast::Phase::start, kBracket, 0.5 * pt.v);
       }
-      if (f.hi.d >= 0.0 || liquid_like(pt, f.hi)) {
-        f.lo = pt;
-        f.prev = pt;
-        f.cur = f.hi;
-        f.forced = kNaN;
-        return propose_bracket(f, pb, kind);
-      }
+      if (f.hi.d >= 0.0 || liquid_like(pt, f.hi)) return enter_bracket(f, pb, kind, pt, f.hi, pt, f.hi);
       f.x = pt;
       return propose_walk(f, pb, kind);
     case Fast::Phase::walk: {
@@ -637,12 +643,7 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
         // the target before pt): a bracket. Otherwise the general search locates the
         // turning point.
         if (!(vapour ? pt.p >= pb.p : pt.p < pb.p)) return Step::fallback;
-        f.lo = vapour ? pt : f.x;
-        f.hi = vapour ? f.x : pt;
-        f.cur = f.x;
-        f.prev = pt;
-        f.forced = kNaN;
-        return propose_bracket(f, pb, kind);
+        return enter_bracket(f, pb, kind, vapour ? pt : f.x, vapour ? f.x : pt, pt, f.x);
       }
       // A liquid root is taken only where the branch is seen to reach it monotonically
       // (a convex-looking step may have crossed a narrow loop near the critical point).
@@ -653,14 +654,8 @@ Step answer_branch(Fast& f, const Problem& pb, Kind kind, const Point& pt) noexc
         return ask(f, Fast::Phase::walk, kBracket, f.x.v + 0.5 * (pt.v - f.x.v));
       }
       if (const double vs = settled_step(pb, f.x, pt); usable(vs)) return found(f, vs);
-      if (vapour ? pt.p >= pb.p : pt.p < pb.p) {
-        f.lo = vapour ? pt : f.x;
-        f.hi = vapour ? f.x : pt;
-        f.prev = f.x;
-        f.cur = pt;
-        f.forced = kNaN;
-        return propose_bracket(f, pb, kind);
-      }
+      if (vapour ? pt.p >= pb.p : pt.p < pb.p)
+        return enter_bracket(f, pb, kind, vapour ? pt : f.x, vapour ? f.x : pt, f.x, pt);
       f.prev = f.x;
       f.x = pt;
       return propose_walk(f, pb, kind);
